@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/storage/Key.h"
+
+namespace engine {
+
+class SaveFile;
+
+// The player's saved state: typed values under fixed keys, read from memory. Main thread only.
+//
+// All writes of one frame reach the disk together at its end, so that paying and receiving cannot be
+// torn apart, whenever the process dies. A write outside a frame, and a flush, commit at once.
+// A commit that fails is logged and tried again; the values hold in memory meanwhile.
+class KeyValueStore {
+public:
+    struct Opened {
+        std::unique_ptr<KeyValueStore> store;
+        std::string error;  // One line for the player, when there is no store.
+    };
+
+    // Creates the folder if need be and closes it to other users. Only one store at a time, in any
+    // process, can have a folder open.
+    static Opened open(const std::filesystem::path& folder);
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // True when open() found the save file damaged, kept it aside and started afresh.
+    bool replacedDamagedFile() const { return replacedDamagedFile_; }
+
+    template <Storable T>
+    T get(const Key<T>& key) const {
+        return get(key, key.fallback);
+    }
+
+    // A value that was written with another type counts as never written.
+    template <Storable T>
+    T get(const Key<T>& key, ValueView<T> fallback) const {
+        const T* value = std::get_if<T>(find(key.name));
+        return value ? *value : T(fallback);
+    }
+
+    template <Storable T>
+    void set(const Key<T>& key, ValueView<T> value) {
+        const T* current = std::get_if<T>(find(key.name));
+        if (!current || *current != value) put(key.name, T(value));
+    }
+
+    template <Storable T>
+    bool contains(const Key<T>& key) const {
+        return std::get_if<T>(find(key.name)) != nullptr;
+    }
+
+    void beginFrame();
+    void endFrame();
+
+    // False when some write has still not reached the disk.
+    bool flush();
+
+private:
+    using Stored = std::variant<bool, int, float, double, std::string>;
+    using Values = std::map<std::string, Stored, std::less<>>;
+    friend class SaveFile;
+
+    KeyValueStore(std::unique_ptr<SaveFile> file, Values values, bool replacedDamagedFile);
+
+    const Stored* find(std::string_view name) const;
+    void put(std::string_view name, Stored value);
+
+    std::unique_ptr<SaveFile> file_;
+    Values values_;
+    std::vector<const Values::value_type*> unsaved_;
+    bool replacedDamagedFile_;
+    bool inFrame_ = false;
+    bool failing_ = false;
+    int framesUntilRetry_ = 0;
+};
+
+}  // namespace engine

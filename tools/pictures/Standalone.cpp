@@ -1,0 +1,154 @@
+#include "pictures/Standalone.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <sstream>
+
+#include "common/SourceError.h"
+
+namespace assets {
+namespace {
+
+// These say where a picture lies on its sheet, or belong to the sheet as a document.
+bool concernsOnlyTheSheet(std::string_view attribute) {
+    static const std::set<std::string_view> names{"x", "y", "width", "height", "viewBox", "transform", "id"};
+    return names.contains(attribute) || attribute.find(':') != std::string_view::npos || attribute == "xmlns";
+}
+
+class Gatherer {
+public:
+    Gatherer(const SvgFiles& files, pugi::xml_node picture, bool pressed) : _files(files) {
+        pugi::xml_node root = _document.append_child("svg");
+        root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+        root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+        root.append_copy(picture.attribute("width"));
+        root.append_copy(picture.attribute("height"));
+        if (pressed) root.append_attribute("class") = "pressed";
+        pugi::xml_node style = root.append_child("style");
+        _defs = root.append_child("defs");
+
+        meet(files.sheet());
+        pugi::xml_node copied = copy({&files.sheet(), picture}, inherit(picture.parent(), root));
+        for (const char* placing : {"x", "y", "transform"}) copied.remove_attribute(placing);
+        copyWanted();
+        style.text() = mergedCss().c_str();
+    }
+
+    std::string text() const {
+        std::ostringstream out;
+        _document.save(out, "", pugi::format_raw);
+        return std::move(out).str();
+    }
+
+private:
+    // Stands a group in for each element around the picture, to hand down its classes and paint.
+    pugi::xml_node inherit(pugi::xml_node ancestor, pugi::xml_node root) {
+        if (ancestor.type() != pugi::node_element) return root;
+        pugi::xml_node group = inherit(ancestor.parent(), root).append_child("g");
+        for (const pugi::xml_attribute attribute : ancestor.attributes()) {
+            if (concernsOnlyTheSheet(attribute.name())) continue;
+            copyAttribute({&_files.sheet(), ancestor}, attribute, group);
+        }
+        return group;
+    }
+
+    pugi::xml_node copy(const SvgElement& source, pugi::xml_node parent) {
+        _copied.insert(source.node);
+        pugi::xml_node element = parent.append_child(source.node.name());
+        for (const pugi::xml_attribute attribute : source.node.attributes()) {
+            copyAttribute(source, attribute, element);
+        }
+        for (const pugi::xml_node child : source.node.children()) {
+            if (child.type() != pugi::node_element) {
+                element.append_copy(child);
+            } else if (child.name() != std::string_view("style")) {
+                copy({source.file, child}, element);
+            }
+        }
+        return element;
+    }
+
+    void copyAttribute(const SvgElement& source, pugi::xml_attribute attribute, pugi::xml_node element) {
+        const std::string_view name = attribute.name();
+        // A vector editor's own notes come in namespaces that the new document does not declare.
+        if (name.find(':') != std::string_view::npos && !name.starts_with("xlink:") &&
+            !name.starts_with("xml:"))
+            return;
+        const auto relink = [&](const std::string& reference) {
+            const SvgElement target = _files.find(source.file->path, reference);
+            if (target.node) return want(target);
+            throw SourceError(source.file->path, source.file->lineOf(source.node),
+                              "nothing is called " + reference);
+        };
+        const std::string value = name == "id" ? idOf(source.node) : relinkAttribute(attribute, relink);
+        element.append_attribute(attribute.name()) = value.c_str();
+    }
+
+    std::string want(const SvgElement& target) {
+        _wanted.push_back(target);
+        return "#" + idOf(target.node);
+    }
+
+    void copyWanted() {
+        for (; !_wanted.empty(); _wanted.pop_front()) {
+            const SvgElement next = _wanted.front();
+            meet(*next.file);
+            if (!_copied.contains(next.node)) copy(next, _defs);
+        }
+    }
+
+    void meet(const SvgFile& file) {
+        if (std::ranges::count(_met, &file) > 0) return;
+        _met.push_back(&file);
+        auto& styles = _styles.emplace_back(file.styles);
+        for (StyleBlock& style : styles) {
+            style.css = relinkUrls(style.css, [&](const std::string& reference) {
+                const SvgElement target = _files.find(style.file, reference);
+                if (!target.node) throw SourceError(style.file, "nothing is called " + reference);
+                return want(target);
+            });
+        }
+    }
+
+    // The sheet's own rules come last, and so win over those of the parts that it uses.
+    std::string mergedCss() const {
+        std::vector<StyleBlock> written;
+        std::string css;
+        for (auto styles = _styles.rbegin(); styles != _styles.rend(); ++styles) {
+            for (const StyleBlock& style : *styles) {
+                if (std::ranges::count(written, style) > 0) continue;
+                written.push_back(style);
+                css += style.css + "\n";
+            }
+        }
+        return css;
+    }
+
+    // An element keeps its id unless one from another file has taken it.
+    const std::string& idOf(pugi::xml_node element) {
+        auto [entry, isNew] = _ids.try_emplace(element, element.attribute("id").value());
+        if (isNew) {
+            while (!_takenIds.insert(entry->second).second) entry->second += '_';
+        }
+        return entry->second;
+    }
+
+    const SvgFiles& _files;
+    pugi::xml_document _document;
+    pugi::xml_node _defs;
+    std::deque<SvgElement> _wanted;
+    std::set<pugi::xml_node> _copied;
+    std::vector<const SvgFile*> _met;
+    std::vector<std::vector<StyleBlock>> _styles;
+    std::map<pugi::xml_node, std::string> _ids;
+    std::set<std::string> _takenIds;
+};
+
+}  // namespace
+
+std::string standaloneSvg(const SvgFiles& files, pugi::xml_node picture, bool pressed) {
+    return Gatherer(files, picture, pressed).text();
+}
+
+}  // namespace assets

@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "common/Parallel.h"
+#include "pictures/Sheet.h"
+#include "tree/Job.h"
+
+namespace assets {
+namespace {
+
+using Planner = std::function<std::vector<Job>(const fs::path& source)>;
+
+Job copyJob(const fs::path& source, const fs::path& file, const std::string& output) {
+    std::string bytes = readFile(file);
+    return {source, {output}, fingerprintOf(bytes), [bytes] { return std::vector{bytes}; }};
+}
+
+std::vector<Job> planSheet(const fs::path& sheet) {
+    std::vector<Job> jobs;
+    for (const Drawing& drawing : readSheet(sheet)) {
+        if (drawing.kind != Drawing::Kind::File) continue;
+        jobs.push_back({sheet, {drawing.name}, fingerprintOf(drawing.svg), [drawing] {
+                            return std::vector{drawing.render().toPng()};
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace
+
+Plan planAssets(const fs::path& art, const fs::path& verbatim) {
+    Plan plan;
+    const auto add = [&plan](const std::vector<fs::path>& sources, const Planner& planner) {
+        std::vector<std::vector<Job>> jobs(sources.size());
+        std::ranges::move(
+            tryInParallel(sources.size(), [&](std::size_t i) { jobs[i] = planner(sources[i]); }),
+            std::back_inserter(plan.failures));
+        for (auto& some : jobs) std::ranges::move(some, std::back_inserter(plan.jobs));
+    };
+    add(filesBelow(art / "pictures", ".svg"), planSheet);
+    add(filesBelow(verbatim), [&](const fs::path& file) {
+        return std::vector{copyJob(file, file, file.lexically_relative(verbatim).generic_string())};
+    });
+    return plan;
+}
+
+}  // namespace assets

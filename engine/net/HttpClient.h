@@ -35,6 +35,7 @@ struct HttpLimits {
 };
 
 class HttpWorker;
+enum class HttpLane;
 
 // Fetches http and https URLs in the background. Main thread only: completions never leave it, so
 // they may capture anything. Nothing is started until the first request.
@@ -64,10 +65,7 @@ public:
     bool waitUntilIdle(std::chrono::milliseconds timeout);
 
 private:
-    enum class Lane { queued, immediate };
-    friend class HttpWorker;
-
-    void submit(HttpRequest request, Lane lane);
+    void submit(HttpRequest request, HttpLane lane);
 
     HttpLimits limits_;
     std::uint64_t lastId_ = 0;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +8,9 @@
 #include <vector>
 
 #include "engine/storage/Key.h"
+#include "engine/storage/SaveFile.h"
 
 namespace engine {
-
-class SaveFile;
 
 // The player's saved state: typed values under fixed keys, read from memory. Main thread only.
 //
@@ -36,7 +33,7 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // True when open() found the save file damaged, kept it aside and started afresh.
-    bool replacedDamagedFile() const { return replacedDamagedFile_; }
+    bool replacedDamagedFile() const { return file_.replacedDamagedFile(); }
 
     template <Storable T>
     T get(const Key<T>& key) const {
@@ -68,19 +65,14 @@ public:
     bool flush();
 
 private:
-    using Stored = std::variant<bool, int, float, double, std::string>;
-    using Values = std::map<std::string, Stored, std::less<>>;
-    friend class SaveFile;
+    explicit KeyValueStore(const std::filesystem::path& folder) : file_(folder) {}
 
-    KeyValueStore(std::unique_ptr<SaveFile> file, Values values, bool replacedDamagedFile);
+    const SavedValue* find(std::string_view name) const;
+    void put(std::string_view name, SavedValue value);
 
-    const Stored* find(std::string_view name) const;
-    void put(std::string_view name, Stored value);
-
-    std::unique_ptr<SaveFile> file_;
-    Values values_;
-    std::vector<const Values::value_type*> unsaved_;
-    bool replacedDamagedFile_;
+    SaveFile file_;
+    SavedValues values_;
+    std::vector<const SavedEntry*> unsaved_;
     bool inFrame_ = false;
     bool failing_ = false;
     int framesUntilRetry_ = 0;

@@ -1,0 +1,232 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr Key<bool> muted{"muted", true};
+constexpr Key<int> coins{"coins", 3};
+constexpr Key<float> volume{"volume", 1};
+constexpr Key<double> due{"due"};
+constexpr Key<std::string> token{"token", "none"};
+constexpr KeyFamily<int> stars{"level%dStars", 1};
+
+// Makes every write to a file fail during its scope.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit nothing{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+struct KeyValueStoreTest : testing::Test {
+    void SetUp() override { reopen(); }
+
+    void reopen() {
+        store.reset();
+        auto opened = KeyValueStore::open(folder);
+        ASSERT_TRUE(opened.store) << opened.error;
+        store = std::move(opened.store);
+    }
+
+    // What the next launch would read if the process died now.
+    int onDisk(const Key<int>& key) const {
+        const TempDir copy;
+        fs::copy(folder, copy.path());
+        return KeyValueStore::open(copy.path()).store->get(key);
+    }
+
+    LogCapture log;
+    TempDir home;
+    fs::path folder = home / "game";
+    std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_F(KeyValueStoreTest, KeepsEveryTypeExactlyAcrossLaunches) {
+    const std::string awkward("'); DROP TABLE saved;\0\xff", 23);
+    store->set(muted, false);
+    store->set(coins, -2147483647);
+    store->set(volume, 0.1f);
+    store->set(due, 1798291355.123456);
+    store->set(token, awkward);
+    store->set(stars(17), 3);
+    reopen();
+
+    EXPECT_FALSE(store->get(muted));
+    EXPECT_EQ(store->get(coins), -2147483647);
+    EXPECT_EQ(store->get(volume), 0.1f);
+    EXPECT_EQ(store->get(due), 1798291355.123456);
+    EXPECT_EQ(store->get(token), awkward);
+    EXPECT_EQ(store->get(Key<int>{"level17Stars"}), 3);
+    EXPECT_FALSE(store->replacedDamagedFile());
+}
+
+TEST_F(KeyValueStoreTest, FallsBackOnlyForWhatWasNeverWritten) {
+    EXPECT_EQ(store->get(token), "none");
+    EXPECT_EQ(store->get(stars(0)), 1);
+    EXPECT_EQ(store->get(coins, 9), 9);
+
+    store->set(coins, coins.fallback);
+    EXPECT_EQ(store->get(coins, 9), 3);
+    EXPECT_EQ(store->get(Key<float>{"coins", 0.5f}), 0.5f);
+}
+
+TEST_F(KeyValueStoreTest, CommitsAtTheEndOfAFrameOnAFlushAndOutsideFrames) {
+    store->set(coins, 10);
+    EXPECT_EQ(onDisk(coins), 10);
+
+    store->beginFrame();
+    store->set(coins, 11);
+    EXPECT_EQ(store->get(coins), 11);
+    EXPECT_EQ(onDisk(coins), 10);
+    store->flush();
+    EXPECT_EQ(onDisk(coins), 11);
+    store->set(coins, 12);
+    store->endFrame();
+    EXPECT_EQ(onDisk(coins), 12);
+}
+
+TEST_F(KeyValueStoreTest, AFrameThatChangesNothingWritesNothing) {
+    store->set(token, "abc");
+    const std::string before = home.read("game/save.db-wal");
+    store->beginFrame();
+    store->set(token, "abc");
+    store->endFrame();
+    EXPECT_EQ(home.read("game/save.db-wal"), before);
+}
+
+TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
+    const auto runFrames = [this] {
+        for (int frame = 0; frame < 200; ++frame) {
+            store->beginFrame();
+            store->endFrame();
+        }
+    };
+    {
+        const FullDisk full;
+        store->set(coins, 50);
+        runFrames();
+        EXPECT_FALSE(store->flush());
+    }
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(store->get(coins), 50);
+    EXPECT_EQ(onDisk(coins), 3);
+
+    runFrames();
+    EXPECT_EQ(onDisk(coins), 50);
+}
+
+TEST_F(KeyValueStoreTest, IsClosedToOtherUsers) {
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder / "save.db", fs::perms::all);
+    reopen();
+    store->set(token, "secret");
+
+    constexpr fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(folder).permissions() & others, fs::perms::none);
+    for (const auto& file : fs::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file;
+    }
+}
+
+TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnusable) {
+    const auto second = KeyValueStore::open(folder);
+    EXPECT_FALSE(second.store);
+    EXPECT_THAT(second.error, HasSubstr("another copy"));
+
+    const auto belowAFile = KeyValueStore::open(home.write("file", "") / "game");
+    EXPECT_FALSE(belowAFile.store);
+    EXPECT_THAT(belowAFile.error, HasSubstr("file/game"));
+}
+
+TEST_F(KeyValueStoreTest, KeepsEachDamagedFileAsideUntouched) {
+    for (int level = 0; level < 200; ++level) store->set(stars(level), 2);
+    store.reset();
+    const std::string whole = home.read("game/save.db");
+    const std::vector<std::string> damaged{
+        "This is no database at all.",
+        whole.substr(0, whole.size() / 2),
+        whole.substr(0, whole.size() - 1024) + std::string(1024, 'x'),
+    };
+
+    for (const std::string& content : damaged) {
+        store.reset();
+        home.write("game/save.db", content);
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        EXPECT_TRUE(store->replacedDamagedFile());
+        EXPECT_FALSE(store->contains(stars(0)));
+        store->set(coins, 8);
+        EXPECT_EQ(onDisk(coins), 8);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(home.read(fmt::format("game/save-damaged-{}.db", i + 1)), damaged[i]);
+    }
+}
+
+constexpr int keysPerFrame = 150;  // Several pages' worth.
+
+// Writes each frame's number under every key, and to the pipe once the frame has ended.
+[[noreturn]] void playUntilKilled(const fs::path& folder, int pipe) {
+    const auto store = KeyValueStore::open(folder).store;
+    if (!store) _exit(1);
+    for (int frame = store->get(stars(0)) + 1;; ++frame) {
+        store->beginFrame();
+        for (int level = 0; level < keysPerFrame; ++level) store->set(stars(level), frame);
+        store->endFrame();
+        if (write(pipe, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AProcessKilledAtAnyMomentLeavesWholeFrames) {
+    for (int round = 0; round < 60; ++round) {
+        store.reset();
+        if (round < 20) fs::remove_all(folder);  // These kills also strike while the file is being made.
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) playUntilKilled(folder, ends[1]);
+        close(ends[1]);
+        const FileDescriptor reports(ends[0]);
+
+        int lastEnded = 0;
+        const auto readReport = [&] { return read(reports.get(), &lastEnded, sizeof lastEnded) > 0; };
+        if (round >= 20) readReport();
+        usleep(round % 20 * 170);  // Spreads the kills over the course of a frame.
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        while (readReport()) continue;
+
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        ASSERT_FALSE(store->replacedDamagedFile());
+        const int frame = store->get(stars(0));
+        ASSERT_GE(frame, lastEnded);
+        for (int level = 0; level < keysPerFrame; ++level) ASSERT_EQ(store->get(stars(level)), frame);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "pictures/ContactSheet.h"
+#include "rigs/FilmStrip.h"
 #include "tree/AssetTree.h"
+#include "tree/Gallery.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ using namespace assets;
 struct Arguments {
     std::string source, target, verbatim;
     std::vector<std::string> files;
+    StripOptions strip;
 };
 
 void addBuild(CLI::App& app, Arguments& given) {
@@ -41,6 +44,26 @@ void addSheet(CLI::App& app, Arguments& given) {
     });
 }
 
+void addStrip(CLI::App& app, Arguments& given) {
+    CLI::App* command = app.add_subcommand("strip", "Draw a film strip of each animation of a rig");
+    command->add_option("rig", given.source, "The rig")->required();
+    command->add_option("png", given.target, "The PNG to write")->required();
+    command->add_option("-a,--animation", given.strip.only, "Only animations whose names hold this text")
+        ->allow_extra_args(false);
+    command->add_option("-n,--frames", given.strip.frames, "Frames in each strip")->check(CLI::Range(1, 64));
+    command->callback(
+        [&given] { writeFile(given.target, filmStrip(readRig(given.source), given.strip).toPng()); });
+}
+
+void addGallery(CLI::App& app, Arguments& given) {
+    CLI::App* command = app.add_subcommand("gallery", "Draw every contact sheet and film strip");
+    command->add_option("art", given.source, "The folder of sources")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command->add_option("folder", given.target, "The folder to fill")->required();
+    command->callback([&given] { writeGallery(given.source, given.target); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -49,6 +72,8 @@ int main(int argc, char** argv) try {
     Arguments given;
     addBuild(app, given);
     addSheet(app, given);
+    addStrip(app, given);
+    addGallery(app, given);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "common/Parallel.h"
+#include "engine/skeleton/SkeletonFile.h"
 #include "pictures/Sheet.h"
+#include "rigs/CompiledRig.h"
 #include "tree/Job.h"
 
 namespace assets {
@@ -25,6 +27,20 @@ std::vector<Job> planSheet(const fs::path& sheet) {
     return jobs;
 }
 
+std::vector<Job> planRig(const fs::path& file) {
+    const Rig rig = readRig(file);
+    std::string inputs = engine::writeSkeleton(rig.skeleton);
+    for (const Drawing& part : rig.parts) inputs += part.svg;
+    const auto make = [rig] {
+        const auto [skeleton, atlas, page] = compileRig(rig);
+        return std::vector{engine::writeSkeleton(skeleton), engine::writeAtlas(atlas), page.toPng()};
+    };
+    return {{file,
+             {rig.output + ".skel", rig.output + ".atlas", rig.output + ".png"},
+             fingerprintOf(inputs),
+             make}};
+}
+
 }  // namespace
 
 Plan planAssets(const fs::path& art, const fs::path& verbatim) {
@@ -36,7 +52,8 @@ Plan planAssets(const fs::path& art, const fs::path& verbatim) {
             std::back_inserter(plan.failures));
         for (auto& some : jobs) std::ranges::move(some, std::back_inserter(plan.jobs));
     };
-    add(filesBelow(art / "pictures", ".svg"), planSheet);
+    add(filesBelow(art / "rigs", ".rig"), planRig);
+    add(filesBelow(art, ".svg"), planSheet);
     add(filesBelow(verbatim), [&](const fs::path& file) {
         return std::vector{copyJob(file, file, file.lexically_relative(verbatim).generic_string())};
     });

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/Parallel.h"
+#include "common/Statement.h"
 #include "engine/skeleton/SkeletonFile.h"
 #include "pictures/Sheet.h"
 #include "rigs/CompiledRig.h"
@@ -41,6 +42,19 @@ std::vector<Job> planRig(const fs::path& file) {
              make}};
 }
 
+std::vector<Job> planFonts(const fs::path& list) {
+    std::vector<Job> jobs;
+    for (Statement& line : readStatements(list)) {
+        line.expect("font");
+        const std::string output = line.word("the name that the game asks for");
+        const fs::path font = beside(list, line.word("a font file"));
+        line.expectEnd();
+        if (!fs::exists(font)) throw line.error(font.string() + " is not installed");
+        jobs.push_back(copyJob(list, font, output));
+    }
+    return jobs;
+}
+
 }  // namespace
 
 Plan planAssets(const fs::path& art, const fs::path& verbatim) {
@@ -54,6 +68,7 @@ Plan planAssets(const fs::path& art, const fs::path& verbatim) {
     };
     add(filesBelow(art / "rigs", ".rig"), planRig);
     add(filesBelow(art, ".svg"), planSheet);
+    if (const fs::path fonts = art / "fonts.txt"; fs::exists(fonts)) add({fonts}, planFonts);
     add(filesBelow(verbatim), [&](const fs::path& file) {
         return std::vector{copyJob(file, file, file.lexically_relative(verbatim).generic_string())};
     });

@@ -115,6 +115,11 @@ private:
     }
 
     void run(const std::stop_token& stop) {
+        serve(stop);
+        SDL_TLSCleanup();  // SDL frees its per-thread error text only for threads of its own.
+    }
+
+    void serve(const std::stop_token& stop) {
         const std::unique_ptr<Mixer> mixer = Mixer::open();
         if (!mixer) logNoDevice();
         for (std::vector<Order> orders; takeOrders(orders, stop);) {

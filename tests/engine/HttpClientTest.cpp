@@ -20,6 +20,13 @@ using testing::HasSubstr;
 
 constexpr auto patience = 20s;
 
+// Returns once the server runs, since stopping it any earlier has no effect.
+std::jthread serve(httplib::Server& server) {
+    std::jthread thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    return thread;
+}
+
 // A server on loopback. Requests for /held get no answer until release().
 class Server {
 public:
@@ -42,8 +49,7 @@ public:
         });
         server_.Get("/held", [this](const httplib::Request&, httplib::Response&) { hold(); });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        thread_ = serve(server_);
     }
 
     ~Server() {
@@ -188,6 +194,25 @@ TEST_F(HttpClientTest, GivesUpOnAServerThatNeverFinishes) {
     const HttpResponse endless = fetch(server.url("/endless"), {.maxBodySize = 1000});
     EXPECT_THAT(endless.error, HasSubstr("too large"));
     EXPECT_EQ(endless.body, "");
+}
+
+TEST_F(HttpClientTest, RefusesASelfSignedCertificate) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    const std::jthread thread = serve(impostor);
+    EXPECT_THAT(fetch("https://127.0.0.1:" + std::to_string(port)).error, HasSubstr("peer certificate"));
+    impostor.stop();
 }
 
 TEST_F(HttpClientTest, UsesAProxyForEverythingButLoopback) {

@@ -56,14 +56,19 @@ std::vector<Drawing> readSheet(const fs::path& sheet) {
     return drawings;
 }
 
-Image Drawing::render() const {
+Image Drawing::render(float zoom) const {
     g_autoptr(GError) error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
         g_object_unref);
-    Image image(width, height);
+    const auto zoomed = [&](int length) {
+        return static_cast<int>(std::ceil(static_cast<float>(length) * zoom));
+    };
+    Image image(zoomed(width), zoomed(height));
+    const Pen pen = image.pen();
+    cairo_scale(pen.get(), zoom, zoom);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!handle || !rsvg_handle_render_document(handle.get(), image.pen().get(), &viewport, &error)) {
+    if (!handle || !rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error)) {
         throw SourceError(sheet, fmt::format("{}: {}", name, error->message));
     }
     return image;

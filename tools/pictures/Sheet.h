@@ -19,7 +19,7 @@ struct Drawing {
     float pivotX = 0, pivotY = 0;  // y down
     std::string svg;
 
-    Image render() const;
+    Image render(float zoom = 1) const;
 };
 
 // The pictures and parts of a sheet in its order, each pressed picture after its plain one.

@@ -23,14 +23,14 @@ CompiledRig compileRig(const Rig& rig) {
     std::vector<PixelBox> trims;
     for (std::size_t i = 0; i < rig.parts.size(); ++i) {
         const Drawing& part = rig.parts[i];
-        const Image whole = part.render();
+        const Image whole = part.render(rig.detail);
         const PixelBox ink = whole.inkBounds();
         const PixelBox trim{ink.x - margin, ink.y - margin, ink.width + 2 * margin, ink.height + 2 * margin};
         images.push_back(whole.cropped(trim));
         trims.push_back(trim);
-        compiled.skeleton.pictures[i].size = {trim.width, trim.height};
-        compiled.skeleton.pictures[i].pivot = {part.pivotX - static_cast<float>(trim.x),
-                                               static_cast<float>(trim.y + trim.height) - part.pivotY};
+        compiled.skeleton.pictures[i].size = glm::vec2(trim.width, trim.height) / rig.detail;
+        const glm::vec2 lowerLeft = glm::vec2(trim.x, trim.y + trim.height) / rig.detail;
+        compiled.skeleton.pictures[i].pivot = {part.pivotX - lowerLeft.x, lowerLeft.y - part.pivotY};
     }
 
     const auto packing = pack(trims, largestPage);

@@ -100,6 +100,7 @@ private:
     void read(Statement& line) {
         if (line.accept("skeleton")) return readOutput(line);
         if (line.accept("parts")) return readParts(line);
+        if (line.accept("detail")) return readDetail(line);
         if (line.accept("bone")) return readBone(line);
         if (line.accept("slot")) return readSlot(line);
         if (line.accept("animation")) return readAnimation(line);
@@ -126,6 +127,11 @@ private:
                     fmt::format("the part \"{}\" is already in {}", part.name, first->second.sheet.string()));
             }
         } while (!line.atEnd());
+    }
+
+    void readDetail(Statement& line) {
+        _rig.detail = line.number("a factor");
+        if (_rig.detail < .1f || _rig.detail > 4) throw line.error("detail runs from .1 to 4");
     }
 
     void readBone(Statement& line) {

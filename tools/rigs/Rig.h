@@ -9,6 +9,7 @@ namespace assets {
 struct Rig {
     fs::path source;
     std::string output;  // in the asset tree, without an extension
+    float detail = 1;    // pixels of the page to one unit of the rig
     engine::SkeletonData skeleton;
     std::vector<Drawing> parts;  // one for each of the skeleton's pictures
 };

@@ -54,17 +54,17 @@ bool hasArea(const glm::mat3x2& matrix) {
 }  // namespace
 
 Pose::Pose(const SkeletonData& skeleton, float scale)
-    : _skeleton(&skeleton), _scale(scale), _bones(skeleton.bones.size()), _slots(skeleton.slots.size()) {
-    for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i].onBone = matrixOf(skeleton.slots[i].placement);
+    : skeleton_(&skeleton), scale_(scale), bones_(skeleton.bones.size()), slots_(skeleton.slots.size()) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].onBone = matrixOf(skeleton.slots[i].placement);
     reset();
     computeWorld();
 }
 
 void Pose::reset() {
-    for (std::size_t i = 0; i < _bones.size(); ++i) _bones[i].local = _skeleton->bones[i].rest;
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        _slots[i].picture = _skeleton->slots[i].picture;
-        _slots[i].tint = _skeleton->slots[i].tint;
+    for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i].local = skeleton_->bones[i].rest;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].picture = skeleton_->slots[i].picture;
+        slots_[i].tint = skeleton_->slots[i].tint;
     }
 }
 
@@ -74,53 +74,53 @@ void Pose::apply(const Data::Animation& animation, float time) {
 
 void Pose::apply(const Data::Timeline& line, float time) {
     const auto target = static_cast<std::size_t>(line.target);
-    const auto& bones = _skeleton->bones;
+    const auto& bones = skeleton_->bones;
     switch (line.channel) {
         case Data::Channel::Move:
-            _bones[target].local.position = bones[target].rest.position + glm::vec2(valueAt(line.keys, time));
+            bones_[target].local.position = bones[target].rest.position + glm::vec2(valueAt(line.keys, time));
             break;
         case Data::Channel::Turn:
-            _bones[target].local.angle = bones[target].rest.angle + valueAt(line.keys, time).x;
+            bones_[target].local.angle = bones[target].rest.angle + valueAt(line.keys, time).x;
             break;
         case Data::Channel::Scale:
-            _bones[target].local.scale = bones[target].rest.scale * glm::vec2(valueAt(line.keys, time));
+            bones_[target].local.scale = bones[target].rest.scale * glm::vec2(valueAt(line.keys, time));
             break;
         case Data::Channel::Show:
             if (const auto next = keyAfter(line.keys, time); next != line.keys.begin()) {
-                _slots[target].picture = (next - 1)->picture;
+                slots_[target].picture = (next - 1)->picture;
             }
             break;
-        case Data::Channel::Tint: _slots[target].tint = glm::clamp(valueAt(line.keys, time), 0.f, 1.f); break;
+        case Data::Channel::Tint: slots_[target].tint = glm::clamp(valueAt(line.keys, time), 0.f, 1.f); break;
     }
 }
 
 void Pose::computeWorld() {
-    const glm::mat3x2 whole(_scale);
-    for (std::size_t i = 0; i < _bones.size(); ++i) {
-        const int parent = _skeleton->bones[i].parent;
-        _bones[i].world =
-            combined(parent == Data::none ? whole : _bones[parent].world, matrixOf(_bones[i].local));
+    const glm::mat3x2 whole(scale_);
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const int parent = skeleton_->bones[i].parent;
+        bones_[i].world =
+            combined(parent == Data::none ? whole : bones_[parent].world, matrixOf(bones_[i].local));
     }
 }
 
 bool Pose::anythingVisible() const {
-    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         if (isVisible(slot)) return true;
     }
     return false;
 }
 
 bool Pose::isVisible(std::size_t slot) const {
-    const SlotState& state = _slots[slot];
+    const SlotState& state = slots_[slot];
     return state.picture != Data::none && state.tint.a > 0 && hasArea(state.onBone) &&
-           hasArea(_bones[_skeleton->slots[slot].bone].world);
+           hasArea(bones_[skeleton_->slots[slot].bone].world);
 }
 
 Pose::Quad Pose::quadOf(std::size_t slot) const {
-    const SlotState& state = _slots[slot];
-    const Data::Slot& data = _skeleton->slots[slot];
-    const Data::Picture& picture = _skeleton->pictures[state.picture];
-    const glm::mat3x2 world = combined(_bones[data.bone].world, state.onBone);
+    const SlotState& state = slots_[slot];
+    const Data::Slot& data = skeleton_->slots[slot];
+    const Data::Picture& picture = skeleton_->pictures[state.picture];
+    const glm::mat3x2 world = combined(bones_[data.bone].world, state.onBone);
     const auto corner = [&](float x, float y) {
         return world * glm::vec3(glm::vec2(x, y) * picture.size - picture.pivot, 1);
     };

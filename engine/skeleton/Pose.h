@@ -36,7 +36,7 @@ public:
     // Calls visit(const Quad&) from back to front.
     template <class Visitor>
     void forEachVisible(Visitor&& visit) const {
-        for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
             if (isVisible(slot)) visit(quadOf(slot));
         }
     }
@@ -56,10 +56,10 @@ private:
     bool isVisible(std::size_t slot) const;
     Quad quadOf(std::size_t slot) const;
 
-    const SkeletonData* _skeleton;
-    float _scale;
-    std::vector<BoneState> _bones;
-    std::vector<SlotState> _slots;
+    const SkeletonData* skeleton_;
+    float scale_;
+    std::vector<BoneState> bones_;
+    std::vector<SlotState> slots_;
 };
 
 }  // namespace engine

@@ -39,16 +39,16 @@ public:
 // After the first fault it reads only zeros, so that nothing needs checking until the end.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _rest(bytes) {}
+    explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
-    bool finished() const { return _sound && _rest.empty(); }
+    bool finished() const { return sound_ && rest_.empty(); }
 
     template <class T>
     void number(T& value) {
         value = {};
-        if (!expect(_rest.size() >= sizeof value)) return;
-        std::memcpy(&value, _rest.data(), sizeof value);
-        _rest.remove_prefix(sizeof value);
+        if (!expect(rest_.size() >= sizeof value)) return;
+        std::memcpy(&value, rest_.data(), sizeof value);
+        rest_.remove_prefix(sizeof value);
         if constexpr (std::is_floating_point_v<T>) expect(std::isfinite(value));
     }
 
@@ -64,17 +64,17 @@ public:
         std::uint32_t count = 0;
         number(count);
         expect(count <= longestList);
-        while (_sound && items.size() < count) {
+        while (sound_ && items.size() < count) {
             items.push_back({});
             transferItem(items.back());
         }
     }
 
 private:
-    bool expect(bool condition) { return _sound = _sound && condition; }
+    bool expect(bool condition) { return sound_ = sound_ && condition; }
 
-    std::string_view _rest;
-    bool _sound = true;
+    std::string_view rest_;
+    bool sound_ = true;
 };
 
 // The layout of the file, stated once for both directions.

@@ -31,16 +31,16 @@ void appendStatements(const fs::path& file, int depth, std::vector<Statement>& s
 
 }  // namespace
 
-Statement::Statement(fs::path file, int line, std::string_view text) : _file(std::move(file)), _line(line) {
+Statement::Statement(fs::path file, int line, std::string_view text) : file_(std::move(file)), line_(line) {
     for (std::size_t at = 0; (at = text.find_first_not_of(" \t\r", at)) < text.size() && text[at] != '#';) {
         if (text[at] == '"') {
             const auto close = text.find('"', at + 1);
             if (close == std::string_view::npos) throw error("a quotation is not closed");
-            _words.emplace_back(text.substr(at + 1, close - at - 1));
+            words_.emplace_back(text.substr(at + 1, close - at - 1));
             at = close + 1;
         } else {
             const auto end = std::max(text.find_first_of(" \t\r:,#", at), at + 1);
-            _words.emplace_back(text.substr(at, end - at));
+            words_.emplace_back(text.substr(at, end - at));
             at = end;
         }
     }
@@ -48,7 +48,7 @@ Statement::Statement(fs::path file, int line, std::string_view text) : _file(std
 
 bool Statement::accept(std::string_view word) {
     if (atEnd() || peek() != word) return false;
-    ++_next;
+    ++next_;
     return true;
 }
 
@@ -58,13 +58,13 @@ std::optional<float> Statement::acceptNumber() {
     float value = 0;
     const auto [end, fault] = std::from_chars(text.begin(), text.end(), value);
     if (fault != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
-    ++_next;
+    ++next_;
     return value;
 }
 
 std::string Statement::word(std::string_view wanted) {
     if (atEnd()) throw unexpected(wanted);
-    return _words[_next++];
+    return words_[next_++];
 }
 
 float Statement::number(std::string_view wanted) {

@@ -15,13 +15,22 @@ class Statement {
 public:
     Statement(fs::path file, int line, std::string_view text);
 
-    const fs::path& file() const { return _file; }
-    bool atEnd() const { return _next == _words.size(); }
-    std::string_view peek() const { return atEnd() ? std::string_view() : _words[_next]; }
+    const fs::path& file() const { return file_; }
+    bool atEnd() const { return next_ == words_.size(); }
+    std::string_view peek() const { return atEnd() ? std::string_view() : words_[next_]; }
 
-    // These two take the next word only if it fits.
+    // These take the next word only if it fits.
     bool accept(std::string_view word);
     std::optional<float> acceptNumber();
+
+    // `words` are in the order of the enumeration.
+    template <class Choice>
+    std::optional<Choice> acceptChoice(const auto& words) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (accept(words[i])) return static_cast<Choice>(i);
+        }
+        return std::nullopt;
+    }
 
     // These throw, naming what was wanted.
     std::string word(std::string_view wanted);
@@ -29,14 +38,14 @@ public:
     void expect(std::string_view word);
     void expectEnd() const;
 
-    SourceError error(const std::string& message) const { return {_file, _line, message}; }
+    SourceError error(const std::string& message) const { return {file_, line_, message}; }
     SourceError unexpected(std::string_view wanted) const;
 
 private:
-    fs::path _file;
-    int _line;
-    std::vector<std::string> _words;
-    std::size_t _next = 0;
+    fs::path file_;
+    int line_;
+    std::vector<std::string> words_;
+    std::size_t next_ = 0;
 };
 
 // The lines of a file that say anything, with `include FILE` replaced by that file's lines.

@@ -8,7 +8,7 @@
 namespace assets {
 
 Image::Image(int width, int height)
-    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
     if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(fmt::format("cannot make an image of {}x{}", width, height));
     }

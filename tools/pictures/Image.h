@@ -22,7 +22,7 @@ public:
 
     int width() const { return cairo_image_surface_get_width(surface()); }
     int height() const { return cairo_image_surface_get_height(surface()); }
-    cairo_surface_t* surface() const { return _surface.get(); }
+    cairo_surface_t* surface() const { return surface_.get(); }
     Pen pen() const { return {cairo_create(surface()), cairo_destroy}; }
 
     // The pixels of one row, as 0xAARRGGBB.
@@ -35,7 +35,7 @@ public:
     std::string toPng() const;
 
 private:
-    std::shared_ptr<cairo_surface_t> _surface;
+    std::shared_ptr<cairo_surface_t> surface_;
 };
 
 }  // namespace assets

@@ -18,15 +18,15 @@ bool concernsOnlyTheSheet(std::string_view attribute) {
 
 class Gatherer {
 public:
-    Gatherer(const SvgFiles& files, pugi::xml_node picture, bool pressed) : _files(files) {
-        pugi::xml_node root = _document.append_child("svg");
+    Gatherer(const SvgFiles& files, pugi::xml_node picture, bool pressed) : files_(files) {
+        pugi::xml_node root = document_.append_child("svg");
         root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
         root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
         root.append_copy(picture.attribute("width"));
         root.append_copy(picture.attribute("height"));
         if (pressed) root.append_attribute("class") = "pressed";
         pugi::xml_node style = root.append_child("style");
-        _defs = root.append_child("defs");
+        defs_ = root.append_child("defs");
 
         meet(files.sheet());
         pugi::xml_node copied = copy({&files.sheet(), picture}, inherit(picture.parent(), root));
@@ -37,7 +37,7 @@ public:
 
     std::string text() const {
         std::ostringstream out;
-        _document.save(out, "", pugi::format_raw);
+        document_.save(out, "", pugi::format_raw);
         return std::move(out).str();
     }
 
@@ -48,13 +48,13 @@ private:
         pugi::xml_node group = inherit(ancestor.parent(), root).append_child("g");
         for (const pugi::xml_attribute attribute : ancestor.attributes()) {
             if (concernsOnlyTheSheet(attribute.name())) continue;
-            copyAttribute({&_files.sheet(), ancestor}, attribute, group);
+            copyAttribute({&files_.sheet(), ancestor}, attribute, group);
         }
         return group;
     }
 
     pugi::xml_node copy(const SvgElement& source, pugi::xml_node parent) {
-        _copied.insert(source.node);
+        copied_.insert(source.node);
         pugi::xml_node element = parent.append_child(source.node.name());
         for (const pugi::xml_attribute attribute : source.node.attributes()) {
             copyAttribute(source, attribute, element);
@@ -76,7 +76,7 @@ private:
             !name.starts_with("xml:"))
             return;
         const auto relink = [&](const std::string& reference) {
-            const SvgElement target = _files.find(source.file->path, reference);
+            const SvgElement target = files_.find(source.file->path, reference);
             if (target.node) return want(target);
             throw SourceError(source.file->path, source.file->lineOf(source.node),
                               "nothing is called " + reference);
@@ -86,25 +86,25 @@ private:
     }
 
     std::string want(const SvgElement& target) {
-        _wanted.push_back(target);
+        wanted_.push_back(target);
         return "#" + idOf(target.node);
     }
 
     void copyWanted() {
-        for (; !_wanted.empty(); _wanted.pop_front()) {
-            const SvgElement next = _wanted.front();
+        for (; !wanted_.empty(); wanted_.pop_front()) {
+            const SvgElement next = wanted_.front();
             meet(*next.file);
-            if (!_copied.contains(next.node)) copy(next, _defs);
+            if (!copied_.contains(next.node)) copy(next, defs_);
         }
     }
 
     void meet(const SvgFile& file) {
-        if (std::ranges::count(_met, &file) > 0) return;
-        _met.push_back(&file);
-        auto& styles = _styles.emplace_back(file.styles);
+        if (std::ranges::count(met_, &file) > 0) return;
+        met_.push_back(&file);
+        auto& styles = styles_.emplace_back(file.styles);
         for (StyleBlock& style : styles) {
             style.css = relinkUrls(style.css, [&](const std::string& reference) {
-                const SvgElement target = _files.find(style.file, reference);
+                const SvgElement target = files_.find(style.file, reference);
                 if (!target.node) throw SourceError(style.file, "nothing is called " + reference);
                 return want(target);
             });
@@ -115,7 +115,7 @@ private:
     std::string mergedCss() const {
         std::vector<StyleBlock> written;
         std::string css;
-        for (auto styles = _styles.rbegin(); styles != _styles.rend(); ++styles) {
+        for (auto styles = styles_.rbegin(); styles != styles_.rend(); ++styles) {
             for (const StyleBlock& style : *styles) {
                 if (std::ranges::count(written, style) > 0) continue;
                 written.push_back(style);
@@ -127,22 +127,22 @@ private:
 
     // An element keeps its id unless one from another file has taken it.
     const std::string& idOf(pugi::xml_node element) {
-        auto [entry, isNew] = _ids.try_emplace(element, element.attribute("id").value());
+        auto [entry, isNew] = ids_.try_emplace(element, element.attribute("id").value());
         if (isNew) {
-            while (!_takenIds.insert(entry->second).second) entry->second += '_';
+            while (!takenIds_.insert(entry->second).second) entry->second += '_';
         }
         return entry->second;
     }
 
-    const SvgFiles& _files;
-    pugi::xml_document _document;
-    pugi::xml_node _defs;
-    std::deque<SvgElement> _wanted;
-    std::set<pugi::xml_node> _copied;
-    std::vector<const SvgFile*> _met;
-    std::vector<std::vector<StyleBlock>> _styles;
-    std::map<pugi::xml_node, std::string> _ids;
-    std::set<std::string> _takenIds;
+    const SvgFiles& files_;
+    pugi::xml_document document_;
+    pugi::xml_node defs_;
+    std::deque<SvgElement> wanted_;
+    std::set<pugi::xml_node> copied_;
+    std::vector<const SvgFile*> met_;
+    std::vector<std::vector<StyleBlock>> styles_;
+    std::map<pugi::xml_node, std::string> ids_;
+    std::set<std::string> takenIds_;
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ SvgFiles::SvgFiles(const fs::path& sheet) {
 }
 
 void SvgFiles::load(const fs::path& path) {
-    SvgFile& svg = _files.emplace_back();
+    SvgFile& svg = files_.emplace_back();
     svg.path = path;
     svg.text = readFile(path);
     // The space between two <tspan>s is part of the lettering.
@@ -84,8 +84,8 @@ void SvgFiles::loadReferred(const fs::path& from, const std::string& reference) 
 }
 
 const SvgFile* SvgFiles::loaded(const fs::path& path) const {
-    const auto found = std::ranges::find(_files, path, &SvgFile::path);
-    return found == _files.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(files_, path, &SvgFile::path);
+    return found == files_.end() ? nullptr : &*found;
 }
 
 SvgElement SvgFiles::find(const fs::path& from, const std::string& reference) const {
@@ -96,7 +96,7 @@ SvgElement SvgFiles::find(const fs::path& from, const std::string& reference) co
     const SvgFile* home = loaded(hash == 0 ? from : beside(from, reference.substr(0, hash)));
     if (home && home->ids.contains(id)) return {home, home->ids.at(id)};
     if (hash != 0) return {};
-    for (const SvgFile& svg : _files) {
+    for (const SvgFile& svg : files_) {
         if (svg.ids.contains(id)) return {&svg, svg.ids.at(id)};
     }
     return {};

@@ -39,7 +39,7 @@ class SvgFiles {
 public:
     explicit SvgFiles(const fs::path& sheet);
 
-    const SvgFile& sheet() const { return _files.front(); }
+    const SvgFile& sheet() const { return files_.front(); }
 
     // What "file.svg#id" or "#id" means where `from` says it; a null node if nothing.
     // A bare id is the file's own if it has one, and otherwise that of any file that it meets.
@@ -50,7 +50,7 @@ private:
     void loadReferred(const fs::path& from, const std::string& reference);
     const SvgFile* loaded(const fs::path& path) const;
 
-    std::list<SvgFile> _files;
+    std::list<SvgFile> files_;
 };
 
 // Turns a reference into the one that is to stand in its place.

@@ -18,14 +18,6 @@ using Data = engine::SkeletonData;
 constexpr std::array channelWords{"move", "turn", "scale", "show", "tint"};
 constexpr std::array easeWords{"linear", "in", "out", "smooth", "back", "bounce", "elastic", "hold"};
 
-template <class Choice>
-std::optional<Choice> acceptChoice(Statement& line, const auto& words) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (line.accept(words[i])) return static_cast<Choice>(i);
-    }
-    return std::nullopt;
-}
-
 int indexOf(const auto& things, std::string_view name) {
     const auto found = std::ranges::find_if(things, [&](const auto& thing) { return thing.name == name; });
     return found == things.end() ? Data::none : static_cast<int>(found - things.begin());
@@ -85,16 +77,16 @@ auto findTimeline(std::vector<Data::Timeline>& lines, const Data::Timeline& like
 
 class RigReader {
 public:
-    explicit RigReader(const fs::path& file) : _rig{.source = file} {
+    explicit RigReader(const fs::path& file) : rig_{.source = file} {
         for (Statement& line : readStatements(file)) {
             read(line);
             line.expectEnd();
         }
         finishAnimation();
-        if (_rig.output.empty()) throw SourceError(file, "has no skeleton statement to name its files");
+        if (rig_.output.empty()) throw SourceError(file, "has no skeleton statement to name its files");
     }
 
-    Rig take() { return std::move(_rig); }
+    Rig take() { return std::move(rig_); }
 
 private:
     void read(Statement& line) {
@@ -105,14 +97,14 @@ private:
         if (line.accept("slot")) return readSlot(line);
         if (line.accept("animation")) return readAnimation(line);
         if (line.accept("like")) return readLike(line);
-        if (const auto channel = acceptChoice<Data::Channel>(line, channelWords))
+        if (const auto channel = line.acceptChoice<Data::Channel>(channelWords))
             return readTimeline(line, *channel);
         throw line.unexpected("a statement");
     }
 
     void readOutput(Statement& line) {
-        if (!_rig.output.empty()) throw line.error("a rig makes one skeleton");
-        _rig.output = line.word("the skeleton's file name");
+        if (!rig_.output.empty()) throw line.error("a rig makes one skeleton");
+        rig_.output = line.word("the skeleton's file name");
     }
 
     void readParts(Statement& line) {
@@ -121,7 +113,7 @@ private:
             if (!fs::exists(sheet)) throw line.error("there is no sheet " + sheet.string());
             for (const Drawing& part : readSheet(sheet)) {
                 if (part.kind != Drawing::Kind::Part) continue;
-                const auto [first, isNew] = _offered.emplace(part.name, part);
+                const auto [first, isNew] = offered_.emplace(part.name, part);
                 if (isNew) continue;
                 throw line.error(
                     fmt::format("the part \"{}\" is already in {}", part.name, first->second.sheet.string()));
@@ -130,21 +122,21 @@ private:
     }
 
     void readDetail(Statement& line) {
-        _rig.detail = line.number("a factor");
-        if (_rig.detail < .1f || _rig.detail > 4) throw line.error("detail runs from .1 to 4");
+        rig_.detail = line.number("a factor");
+        if (rig_.detail < .1f || _rig.detail > 4) throw line.error("detail runs from .1 to 4");
     }
 
     void readBone(Statement& line) {
-        Data::Bone bone{.name = newName(line, _skeleton.bones, "bone")};
+        Data::Bone bone{.name = newName(line, skeleton_.bones, "bone")};
         if (!line.atEnd() && !acceptPlacement(line, bone.rest))
-            bone.parent = knownName(line, _skeleton.bones, "bone");
+            bone.parent = knownName(line, skeleton_.bones, "bone");
         while (acceptPlacement(line, bone.rest)) continue;
-        _skeleton.bones.push_back(bone);
+        skeleton_.bones.push_back(bone);
     }
 
     void readSlot(Statement& line) {
-        Data::Slot slot{.name = newName(line, _skeleton.slots, "slot"),
-                        .bone = knownName(line, _skeleton.bones, "bone")};
+        Data::Slot slot{.name = newName(line, skeleton_.slots, "slot"),
+                        .bone = knownName(line, skeleton_.bones, "bone")};
         for (;;) {
             if (line.accept("show")) {
                 slot.picture = readPicture(line);
@@ -156,46 +148,46 @@ private:
                 break;
             }
         }
-        _skeleton.slots.push_back(slot);
+        skeleton_.slots.push_back(slot);
     }
 
     // A part joins the skeleton when it is first shown.
     int readPicture(Statement& line) {
         if (line.accept("none")) return Data::none;
         const std::string name = line.word("the name of a part");
-        if (!_offered.contains(name)) throw line.error(fmt::format("no part is called \"{}\"", name));
-        if (indexOf(_skeleton.pictures, name) == Data::none) {
-            _skeleton.pictures.push_back({.name = name});
-            _rig.parts.push_back(_offered.at(name));
+        if (!offered_.contains(name)) throw line.error(fmt::format("no part is called \"{}\"", name));
+        if (indexOf(skeleton_.pictures, name) == Data::none) {
+            skeleton_.pictures.push_back({.name = name});
+            rig_.parts.push_back(offered_.at(name));
         }
-        return indexOf(_skeleton.pictures, name);
+        return indexOf(skeleton_.pictures, name);
     }
 
     void readAnimation(Statement& line) {
         finishAnimation();
-        _skeleton.animations.push_back(
-            {newName(line, _skeleton.animations, "animation"), line.number("a length")});
-        if (_skeleton.animations.back().duration < 0) throw line.error("a length cannot be negative");
+        skeleton_.animations.push_back(
+            {newName(line, skeleton_.animations, "animation"), line.number("a length")});
+        if (skeleton_.animations.back().duration < 0) throw line.error("a length cannot be negative");
     }
 
     void readLike(Statement& line) {
         const Data::Animation& model =
-            _skeleton.animations[knownName(line, _skeleton.animations, "animation")];
-        _borrowed.insert(_borrowed.end(), model.timelines.begin(), model.timelines.end());
+            skeleton_.animations[knownName(line, skeleton_.animations, "animation")];
+        borrowed_.insert(borrowed_.end(), model.timelines.begin(), model.timelines.end());
     }
 
     void finishAnimation() {
-        for (const Data::Timeline& timeline : _borrowed) {
-            auto& own = _skeleton.animations.back().timelines;
+        for (const Data::Timeline& timeline : borrowed_) {
+            auto& own = skeleton_.animations.back().timelines;
             if (findTimeline(own, timeline) == own.end()) own.push_back(timeline);
         }
-        _borrowed.clear();
+        borrowed_.clear();
     }
 
     void readTimeline(Statement& line, Data::Channel channel) {
-        if (_skeleton.animations.empty()) throw line.error("keys belong under an animation");
-        Data::Timeline timeline{channel, Data::keysSlot(channel) ? knownName(line, _skeleton.slots, "slot")
-                                                                 : knownName(line, _skeleton.bones, "bone")};
+        if (skeleton_.animations.empty()) throw line.error("keys belong under an animation");
+        Data::Timeline timeline{channel, Data::keysSlot(channel) ? knownName(line, skeleton_.slots, "slot")
+                                                                 : knownName(line, skeleton_.bones, "bone")};
         do {
             const float earliest = timeline.keys.empty() ? 0 : timeline.keys.back().time;
             timeline.keys.push_back(readKey(line, channel));
@@ -203,7 +195,7 @@ private:
                 throw line.error("keys must be in order of time, from 0");
         } while (line.accept(","));
 
-        auto& timelines = _skeleton.animations.back().timelines;
+        auto& timelines = skeleton_.animations.back().timelines;
         if (findTimeline(timelines, timeline) != timelines.end())
             throw line.error("this animation keys that already");
         timelines.push_back(std::move(timeline));
@@ -219,14 +211,14 @@ private:
             case Data::Channel::Show: key.picture = readPicture(line); break;
             case Data::Channel::Tint: key.value = readColour(line); break;
         }
-        key.ease = acceptChoice<Data::Ease>(line, easeWords).value_or(Data::Ease::Linear);
+        key.ease = line.acceptChoice<Data::Ease>(easeWords).value_or(Data::Ease::Linear);
         return key;
     }
 
-    Rig _rig;
-    Data& _skeleton = _rig.skeleton;
-    std::map<std::string, Drawing> _offered;
-    std::vector<Data::Timeline> _borrowed;  // through `like`, by the animation being read
+    Rig rig_;
+    Data& skeleton_ = rig_.skeleton;
+    std::map<std::string, Drawing> offered_;
+    std::vector<Data::Timeline> borrowed_;  // through `like`, by the animation being read
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonFile.h"
 #include "pictures/Sheet.h"
 #include "rigs/CompiledRig.h"
+#include "sounds/Recipe.h"
 #include "tree/Job.h"
 
 namespace assets {
@@ -42,6 +43,26 @@ std::vector<Job> planRig(const fs::path& file) {
              make}};
 }
 
+std::vector<Job> planSounds(const fs::path& file) {
+    std::string statements;
+    for (Statement& line : readStatements(file)) {
+        while (!line.atEnd()) statements += line.word("a word") + ' ';
+    }
+    std::vector<Job> jobs;
+    for (const Recipe& recipe : readRecipes(file)) {
+        std::string inputs = statements;
+        for (const Recipe::Layer& layer : recipe.layers) {
+            if (const Score* score = std::get_if<Score>(&layer.source)) {
+                inputs += readFile(score->file) + std::to_string(fs::file_size(score->instruments));
+            }
+        }
+        jobs.push_back({file, {recipe.output}, fingerprintOf(inputs), [recipe] {
+                            return std::vector{encodeMp3(mixDown(recipe))};
+                        }});
+    }
+    return jobs;
+}
+
 std::vector<Job> planFonts(const fs::path& list) {
     std::vector<Job> jobs;
     for (Statement& line : readStatements(list)) {
@@ -66,6 +87,8 @@ Plan planAssets(const fs::path& art, const fs::path& verbatim) {
             std::back_inserter(plan.failures));
         for (auto& some : jobs) std::ranges::move(some, std::back_inserter(plan.jobs));
     };
+    // The slowest come first, so that every core stays busy to the end.
+    add(filesBelow(art / "sounds", ".recipes"), planSounds);
     add(filesBelow(art / "rigs", ".rig"), planRig);
     add(filesBelow(art, ".svg"), planSheet);
     if (const fs::path fonts = art / "fonts.txt"; fs::exists(fonts)) add({fonts}, planFonts);

@@ -44,14 +44,16 @@ std::optional<SkeletonAtlas> readAtlas(std::string_view text) {
     in >> word >> std::quoted(atlas.page) >> atlas.width >> atlas.height;
     if (!in || word != "page") return std::nullopt;
     if (atlas.page.empty() || atlas.page.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    if (!spanFits(0, atlas.width, largestPage) || !spanFits(0, atlas.height, largestPage))
+    if (!spanFits(0, atlas.width, largestPage) || !spanFits(0, atlas.height, largestPage)) {
         return std::nullopt;
+    }
 
     while (in >> word && word == "region") {
         auto& [name, x, y, width, height] = atlas.regions.emplace_back();
         in >> std::quoted(name) >> x >> y >> width >> height;
-        if (!in || !spanFits(x, width, atlas.width) || !spanFits(y, height, atlas.height))
+        if (!in || !spanFits(x, width, atlas.width) || !spanFits(y, height, atlas.height)) {
             return std::nullopt;
+        }
     }
     if (word != "end" || in >> word) return std::nullopt;
     return atlas;

@@ -34,8 +34,9 @@ CompiledRig compileRig(const Rig& rig) {
     }
 
     const auto packing = pack(trims, largestPage);
-    if (!packing)
+    if (!packing) {
         throw SourceError(rig.source, fmt::format("its parts do not fit on a page of {0}x{0}", largestPage));
+    }
     compiled.atlas = {fs::path(rig.output).filename().string() + ".png", packing->width, packing->height};
     compiled.page = Image(packing->width, packing->height);
     for (std::size_t i = 0; i < images.size(); ++i) {

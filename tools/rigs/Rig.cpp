@@ -97,8 +97,9 @@ private:
         if (line.accept("slot")) return readSlot(line);
         if (line.accept("animation")) return readAnimation(line);
         if (line.accept("like")) return readLike(line);
-        if (const auto channel = line.acceptChoice<Data::Channel>(channelWords))
+        if (const auto channel = line.acceptChoice<Data::Channel>(channelWords)) {
             return readTimeline(line, *channel);
+        }
         throw line.unexpected("a statement");
     }
 
@@ -123,13 +124,14 @@ private:
 
     void readDetail(Statement& line) {
         rig_.detail = line.number("a factor");
-        if (rig_.detail < .1f || _rig.detail > 4) throw line.error("detail runs from .1 to 4");
+        if (rig_.detail < .1f || rig_.detail > 4) throw line.error("detail runs from .1 to 4");
     }
 
     void readBone(Statement& line) {
         Data::Bone bone{.name = newName(line, skeleton_.bones, "bone")};
-        if (!line.atEnd() && !acceptPlacement(line, bone.rest))
+        if (!line.atEnd() && !acceptPlacement(line, bone.rest)) {
             bone.parent = knownName(line, skeleton_.bones, "bone");
+        }
         while (acceptPlacement(line, bone.rest)) continue;
         skeleton_.bones.push_back(bone);
     }
@@ -191,13 +193,15 @@ private:
         do {
             const float earliest = timeline.keys.empty() ? 0 : timeline.keys.back().time;
             timeline.keys.push_back(readKey(line, channel));
-            if (timeline.keys.back().time < earliest)
+            if (timeline.keys.back().time < earliest) {
                 throw line.error("keys must be in order of time, from 0");
+            }
         } while (line.accept(","));
 
         auto& timelines = skeleton_.animations.back().timelines;
-        if (findTimeline(timelines, timeline) != timelines.end())
+        if (findTimeline(timelines, timeline) != timelines.end()) {
             throw line.error("this animation keys that already");
+        }
         timelines.push_back(std::move(timeline));
     }
 

@@ -46,8 +46,9 @@ bool claimOutputs(const Job& job, std::map<std::string, fs::path>& makers,
         return false;
     };
     for (const std::string& output : job.outputs) {
-        if (!staysInside(output))
+        if (!staysInside(output)) {
             return refuse(fmt::format("\"{}\" is no file inside the asset tree", output));
+        }
         const auto [maker, isFirst] = makers.emplace(output, job.source);
         if (!isFirst) return refuse(fmt::format("\"{}\" is also made by {}", output, maker->second.string()));
     }

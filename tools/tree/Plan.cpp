@@ -31,7 +31,7 @@ std::vector<Job> planSheet(const fs::path& sheet) {
 
 std::vector<Job> planRig(const fs::path& file) {
     const Rig rig = readRig(file);
-    std::string inputs = engine::writeSkeleton(rig.skeleton);
+    std::string inputs = engine::writeSkeleton(rig.skeleton) + std::to_string(rig.detail);
     for (const Drawing& part : rig.parts) inputs += part.svg;
     const auto make = [rig] {
         const auto [skeleton, atlas, page] = compileRig(rig);

@@ -1,0 +1,8 @@
+// The game is written in the engine's words.
+#pragma once
+
+#include "engine/Toolkit.h"
+
+namespace gorvel {
+using namespace engine;
+}

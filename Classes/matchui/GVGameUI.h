@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/Prelude.h"
+
+namespace gorvel {
+
+class GVGameUI : public Layer {
+public:
+    void onClickPauseGame() {}
+};
+
+}  // namespace gorvel

@@ -1,0 +1,84 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Header {
+    const char* format;
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+// Bytes beyond the end count as zero.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U);
+    }
+    return value;
+}
+
+std::optional<Header> jpegHeader(std::string_view bytes) {
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
+        if (startsFrame) return Header{"JPG", bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        // Only tables and application data have a length and may come before the frame.
+        const bool skippable =
+            marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker < 0xff);
+        if (!skippable) break;
+    }
+    return std::nullopt;
+}
+
+// The decoders allocate whatever a header asks for, so it is read here first.
+std::optional<Header> readHeader(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) {
+        return Header{"PNG", bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    }
+    if (bytes.starts_with("\xff\xd8")) return jpegHeader(bytes);
+    return std::nullopt;
+}
+
+Surface surfaceOver(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    const auto header = readHeader(bytes);
+    if (!header || header->width > Image::maxSide || header->height > Image::maxSide) return std::nullopt;
+
+    static std::once_flag loadersReady;
+    std::call_once(loadersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, header->format), SDL_FreeSurface);
+    if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
+
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
+    for (Color& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel.premultiplied();
+    }
+    return image;
+}
+
+bool writePng(const Image& image, const char* path) {
+    return IMG_SavePNG(surfaceOver(image).get(), path) == 0;
+}
+
+}  // namespace engine

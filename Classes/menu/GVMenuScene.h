@@ -4,6 +4,7 @@
 
 namespace gorvel {
 
+class GVLevelSelectionButton;
 class GVStoreLayer;
 
 class GVMenuScene : public Layer {
@@ -13,8 +14,13 @@ public:
     static void updateFacebookResponseIds(const std::string&, const std::string&, const std::string&,
                                           const std::string&) {}
     void addResponseInScrollView() {}
+    void onClickRereshPage() { director().replaceScene(createScene()); }
 
     Weak<GVStoreLayer> storeLayer;
+    GVLevelSelectionButton* storeButton = nullptr;
+    int serverDay = 0;
+    int serverMonth = 0;
+    int serverYear = 0;
 };
 
 }  // namespace gorvel

@@ -1,12 +1,41 @@
+// The match's heads-up layer: the rules page, the count-down, the pause menu, and the questions that
+// stand between the player and a restart or a way out.
+//
+// It holds nothing itself. What it shows goes on the match scene, and its pop-ups on a host, which is
+// the pause menu's layer or the result screen's.
 #pragma once
 
 #include "Classes/Prelude.h"
 
 namespace gorvel {
 
+class GVGameScene;
+
 class GVGameUI : public Layer {
 public:
-    void onClickPauseGame() {}
+    static GVGameUI* create() { return engine::create<GVGameUI>(); }
+
+    // Builds the power-up bar, the background and the pause button. Play starts after a count-down, or
+    // at once when a run goes on in its next environment.
+    void addGameUI();
+    // The rules of the endless or the timer mode. Its Play button builds the match.
+    void loadDescriptionPageForEndlees();
+
+    // Holds the director until the player resumes or leaves.
+    void onClickPauseGame();
+    void onClickResume();
+
+    // Asks whether to restart, unless the restart costs a life and none is left.
+    void checkLifeAvailable(Node* host);
+    void onClickRefreshGameScene(Node* host);
+    void onClickGoBackToHomeScreen(Node* host);
+    void onClickLevelSelectionScene(Node* host);
+    // Only closes the pop-up.
+    void onClickExitToMainMenu(Node* popup, Node* host);
+
+    // Null until addGameUI().
+    ImageItem* pauseButton = nullptr;
+    bool isGamePaused = false;
 };
 
 }  // namespace gorvel

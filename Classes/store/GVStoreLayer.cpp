@@ -1,0 +1,9 @@
+#include "Classes/store/GVStoreLayer.h"
+
+namespace gorvel {
+
+void GVStoreLayer::openStore() {}
+
+void GVStoreLayer::checkRewards() {}
+
+}  // namespace gorvel

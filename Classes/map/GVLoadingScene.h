@@ -1,3 +1,4 @@
+// The second between another screen and the level map, which the map's pictures use to get decoded.
 #pragma once
 
 #include "Classes/Prelude.h"
@@ -6,7 +7,12 @@ namespace gorvel {
 
 class GVLoadingScene : public Layer {
 public:
-    static Scene* createScene() { return Scene::create(engine::create<GVLoadingScene>()); }
+    static Scene* createScene() { return Scene::create(create()); }
+    static GVLoadingScene* create() { return engine::create<GVLoadingScene>(); }
+    bool init();
+
+private:
+    void loadScreen();
 };
 
 }  // namespace gorvel

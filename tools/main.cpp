@@ -66,6 +66,11 @@ void addGallery(CLI::App& app, Arguments& given) {
 
 }  // namespace
 
+// Fontconfig never frees its configuration, which would fail the assets of a sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) try {
     CLI::App app("Compiles Gorvel's pictures, rigs and sounds.");
     app.require_subcommand(1);

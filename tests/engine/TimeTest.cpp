@@ -77,8 +77,8 @@ TEST_F(Time, AMoveAddsToOtherMovementAndLandsExactlyOnTheUntouchedAxis) {
     node->run(moveTo(0.1f, {184.7f, 100}));
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(node->hasActions());
-        node->setPosition(node->position() - Point(0, 2));
         steps(1);
+        node->setPosition(node->position() - Point(0, 2));
     }
     EXPECT_FALSE(node->hasActions());
     EXPECT_EQ(node->position(), Point(184.7f, 88));

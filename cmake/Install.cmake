@@ -5,3 +5,4 @@ install(DIRECTORY ${assets} DESTINATION share/gorvel/Resources PATTERN ".*" EXCL
 install(FILES ${assets}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME gorvel.png)
 install(FILES platform/desktop/gorvel.desktop DESTINATION share/applications)
 install(FILES CREDITS.md DESTINATION share/doc/gorvel)
+install(DIRECTORY docs/licences DESTINATION share/doc/gorvel/docs)

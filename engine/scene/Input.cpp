@@ -33,7 +33,7 @@ void Input::touchMove(Point location) {
     touch_.location = location;
     cancelWhere([this](const TouchListener& listener) { return !canHear(listener); });
     // By index, since a handler may take the touch from the others.
-    for (std::size_t i = 0; i < claims_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < claims_.size(); ++i) {
         if (const auto& moved = claims_[i].listener->handlers_.moved) moved(touch_);
     }
 }

@@ -30,7 +30,7 @@ std::vector<float> readList(Statement& line, std::string_view wanted, float leas
 }
 
 fs::path readExistingFile(Statement& line) {
-    const fs::path file = beside(line.file(), line.word("a file"));
+    fs::path file = beside(line.file(), line.word("a file"));
     if (!fs::exists(file)) throw line.error("there is no file " + file.string());
     return file;
 }

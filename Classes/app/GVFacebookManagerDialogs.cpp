@@ -1,0 +1,73 @@
+#include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/GVFacebookManager.h"
+#include "Classes/app/GVSoundManager.h"
+#include "Classes/app/HBGameUtility.h"
+#include "Classes/app/Keys.h"
+#include "Classes/app/Widgets.h"
+
+namespace gorvel {
+
+bool ensureOnline(Node* layer) {
+    if (HBGameUtility::checkIsNetworkAvailable()) return true;
+    GVFacebookManager::sharedManager()->noInterNetPopUp(layer, messages::offline);
+    return false;
+}
+
+void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text) {
+    if (!layer) return;
+    ActivtyIndicator::activityIndicatorOnScene("", layer);
+    Sprite* base = addPopUpBase(layer, 2000);
+    addCloseButton(
+        base, [this, layer, base] { removeInternetPopUp(layer, base); }, 6);
+    addPopUpText(base, text, 6);
+}
+
+void GVFacebookManager::removeInternetPopUp(Node* layer, Node* base) {
+    playClick();
+    layer->removeChild(base);
+    ActivtyIndicator::PopIfActiveFromScene(layer);
+}
+
+bool GVFacebookManager::ensureLoggedIn(Node* layer) {
+    if (!ensureOnline(layer)) return false;
+    if (saved().get(keys::loggedIn)) return true;
+    loginToFaceBook(layer);
+    return false;
+}
+
+void GVFacebookManager::inviteFriends(Node* layer) {
+    if (!ensureLoggedIn(layer)) return;
+    GVSoundManager::sharedManager()->muteMusic();
+    const Settings& settings = services().settings;
+    services().social->showInviteDialog(settings.appInviteLink, settings.appIconImageUrl);
+}
+
+void GVFacebookManager::onInviteFriendsResult(bool ok, const std::string&) {
+    logInfo("Invitation {}", ok ? "sent" : "not sent");
+    GVSoundManager::sharedManager()->restoreMusic();
+}
+
+void GVFacebookManager::sharePic(Node* layer, std::string_view text) {
+    constexpr std::size_t longestText = 499;
+    if (!ensureLoggedIn(layer)) return;
+    const Settings& settings = services().settings;
+    services().social->showShareDialog({.kind = ShareInfo::Kind::link,
+                                        .link = settings.productSiteUrl,
+                                        .title = "Gorvel",
+                                        .text = cutUtf8(text, longestText),
+                                        .picture = settings.appIconImageUrl});
+}
+
+void GVFacebookManager::onSharedSuccess(const std::string&) {
+    logInfo("Shared");
+}
+
+void GVFacebookManager::onSharedFailed(const std::string& message) {
+    device().showMessageBox("share failed", message);
+}
+
+void GVFacebookManager::onSharedCancel() {
+    logInfo("Share cancelled");
+}
+
+}  // namespace gorvel

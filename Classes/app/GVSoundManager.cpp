@@ -1,0 +1,65 @@
+#include "Classes/app/GVSoundManager.h"
+
+#include "Classes/app/GameTables.h"
+
+namespace gorvel {
+
+namespace {
+
+int takeNextTrackInTurn() {
+    const int last = saved().get(keys::lastTrackInTurn);
+    const int next = last >= 0 && last < matchTrackCount - 1 ? last + 1 : 0;
+    saved().set(keys::lastTrackInTurn, next);
+    return next;
+}
+
+}  // namespace
+
+void GVSoundManager::bombCountDownSound() {
+    audioEngine = &audio();
+    play("Sounds/Bomb time.mp3");
+}
+
+void GVSoundManager::bombDiffuseSound() {
+    audio().stopAllEffects();
+    play("Sounds/bomb defuse.mp3");
+}
+
+void GVSoundManager::playMenuSceneBackGroundMusic() {
+    audio().playMusic("Sounds/bg main.mp3");
+}
+
+void GVSoundManager::changeBackGroundMusic() {
+    const int choice = saved().get(keys::musicChoice);
+    const int track = choice >= 0 && choice < matchTrackCount ? choice : takeNextTrackInTurn();
+    audio().playMusic(fmt::format("Sounds/bg {}.mp3", track));
+}
+
+void GVSoundManager::playBackGroundMusic() {
+    if (audio().isMusicPlaying()) return;
+    audio().playMusic(fmt::format("Sounds/Game bg {}.mp3", saved().get(keys::musicChoice)));
+}
+
+void GVSoundManager::setBackGroundSoundVolume() {
+    audio().setEffectsVolume(saved().get(keys::appliedSoundVolume));
+}
+
+void GVSoundManager::setBackGroundMusicVolume() {
+    audio().setMusicVolume(saved().get(keys::appliedMusicVolume));
+}
+
+void GVSoundManager::muteMusic() {
+    saved().set(keys::musicMuted, true);
+    saved().set(keys::appliedMusicVolume, 0);
+    setBackGroundMusicVolume();
+}
+
+void GVSoundManager::restoreMusic() {
+    saved().set(keys::musicMuted, false);
+    if (saved().get(keys::appliedMusicVolume, 0) == 0) {
+        saved().set(keys::appliedMusicVolume, saved().get(keys::chosenMusicVolume));
+    }
+    setBackGroundMusicVolume();
+}
+
+}  // namespace gorvel

@@ -1,0 +1,100 @@
+#include "Classes/app/SpriteFromUrl.h"
+
+#include "engine/render/Renderer.h"
+
+namespace gorvel {
+
+namespace {
+
+bool isPlainFileName(std::string_view name) {
+    constexpr std::size_t longestName = 255;
+    const auto isOdd = [](unsigned char byte) { return byte < ' ' || byte > '~' || byte == '\\'; };
+    return !name.empty() && name.size() <= longestName && name.front() != '.' &&
+           std::ranges::none_of(name, isOdd);
+}
+
+// FNV-1a, which unlike std::hash is the same in every build.
+std::uint64_t digest(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
+// A file that is missing or is no picture is an everyday matter here, so it is not logged as an error.
+Texture* loadKeptPicture(const std::string& fileName) {
+    const std::string path = files().writableFolder() / fileName;
+    if (Texture* texture = textures().find(path)) return texture;
+    if (!files().exists(path)) return nullptr;
+    auto image = decodeImage(files().read(path).value_or(""));
+    return image ? textures().add(path, std::move(*image)) : nullptr;
+}
+
+}  // namespace
+
+bool SpriteFromUrl::init(std::string_view url, std::string_view placeholder, bool circle) {
+    placeholderFile = placeholder;
+    isCircle = circle;
+    if (initWithFile(placeholder)) setURL(url);
+    return true;
+}
+
+void SpriteFromUrl::setURL(std::string_view url) {
+    if (!url.empty()) requestForImage(url);
+}
+
+std::string SpriteFromUrl::nameFromUrl(std::string_view url) {
+    std::string name(url);
+    std::erase_if(name, [](char c) { return c == '/' || c == ':'; });
+    return isPlainFileName(name) ? name : fmt::format("picture-{:016x}", digest(url));
+}
+
+void SpriteFromUrl::requestForImage(std::string_view url) {
+    const std::string fileName = nameFromUrl(url);
+    if (setTextureFromFilePath(fileName)) return;
+
+    const auto onHttpRequestCompleted = [sprite = Weak(this)](const HttpResponse& response) {
+        if (!response.succeeded()) {
+            logInfo("response failed");
+            logInfo("error buffer: {}", response.error);
+        } else if (files().write(response.tag, response.body) && sprite) {
+            sprite->setTextureFromFilePath(response.tag);
+        }
+    };
+    http().send({std::string(url), fileName, onHttpRequestCompleted});
+}
+
+bool SpriteFromUrl::setTextureFromFilePath(const std::string& fileName) {
+    Texture* texture = loadKeptPicture(fileName);
+    if (!texture) return false;
+    if (isCircle) {
+        createCircleImage(Sprite::create(texture));
+    } else {
+        changeDimentionToUrlSprite(texture);
+        setTexture(texture);
+    }
+    return true;
+}
+
+void SpriteFromUrl::changeDimentionToUrlSprite(Texture* texture) {
+    setScale(texture->size().width / width(), texture->size().height / height());
+}
+
+void SpriteFromUrl::createCircleImage(Sprite* picture) {
+    auto* mask = Sprite::create(placeholderFile);
+    if (!mask) return;
+    picture->setScale(mask->width() / picture->width(), mask->height() / picture->height());
+    // The cut picture has one pixel to the design unit, whatever the assets' scale.
+    if (auto* cut = add(maskedSpriteWithSprite(picture, mask), centre()))
+        cut->setScale(textures().contentScale());
+}
+
+// The picture's colours with the mask's alpha.
+SpriteFromUrl* SpriteFromUrl::maskedSpriteWithSprite(Sprite* picture, Sprite* mask) {
+    mask->setPosition(mask->centre());
+    mask->setBlend(replacingBlend);
+    picture->setPosition(mask->centre());
+    picture->setBlend({BlendFactor::destinationAlpha, BlendFactor::zero});
+    return createWithTexture(renderToTexture(mask->size(), {mask, picture}));
+}
+
+}  // namespace gorvel

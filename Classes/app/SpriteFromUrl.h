@@ -1,0 +1,40 @@
+// A picture from the network, in practice someone's profile photo. The sprite shows its placeholder
+// until the picture is there, and for good if it never comes.
+//
+// A picture is downloaded once and kept as a file, which is used from then on unless it is damaged.
+#pragma once
+
+#include "Classes/Prelude.h"
+
+namespace gorvel {
+
+class SpriteFromUrl : public Sprite {
+public:
+    // As a circle, the picture is cut to the placeholder's shape and laid over it; otherwise it takes
+    // the placeholder's place. Never null: without a placeholder the sprite stays empty.
+    static SpriteFromUrl* create(std::string_view url, std::string_view placeholder, bool circle = true) {
+        return engine::create<SpriteFromUrl>(url, placeholder, circle);
+    }
+    static SpriteFromUrl* createWithTexture(Texture* texture) {
+        return engine::create<SpriteFromUrl>(texture);
+    }
+    using Sprite::init;
+    bool init(std::string_view url, std::string_view placeholder, bool circle);
+
+    void setURL(std::string_view url);
+
+    // The name of the picture's file. Whatever the URL, it lies directly in the writable folder.
+    static std::string nameFromUrl(std::string_view url);
+
+private:
+    void requestForImage(std::string_view url);
+    bool setTextureFromFilePath(const std::string& fileName);
+    void changeDimentionToUrlSprite(Texture* texture);
+    void createCircleImage(Sprite* picture);
+    static SpriteFromUrl* maskedSpriteWithSprite(Sprite* picture, Sprite* mask);
+
+    std::string placeholderFile;
+    bool isCircle = false;
+};
+
+}  // namespace gorvel

@@ -1,14 +1,56 @@
 #include "Classes/app/GVApplication.h"
 
-#include "Classes/Prelude.h"
+#include "Classes/GVGameScene/GVGameScene.h"
+#include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/GVDataManager.h"
+#include "Classes/app/GVJniCommunicator.h"
+#include "Classes/app/StartUpScreens.h"
+#include "Classes/matchui/GVGameUI.h"
+#include "Classes/menu/GVMenuScene.h"
 
 namespace gorvel {
 
 bool GVApplication::applicationDidFinishLaunching() {
+    services().javaReceiver = GVJniCommunicator::sharedManager();
+
     director().setDesignSize(designSize);
+    textures().setContentScale(contentScaleFor(getFrameSize()));
     files().setSearchPaths({"IPADNormal"});
     shared<Fonts>().setFallback("fonts/arial.ttf");
+    director().replaceScene(GVSplashNgoScene::createScene());
     return true;
+}
+
+float GVApplication::contentScaleFor(Size frame) {
+    const Size assets = frame.width > smallFrameSize.width ? mediumFrameSize : smallFrameSize;
+    return std::min(assets.height / designSize.height, assets.width / designSize.width);
+}
+
+Size GVApplication::getFrameSize() {
+    return director().frameSize();
+}
+
+void GVApplication::applicationDidEnterBackground() {
+    director().stopAnimation();
+    audio().pauseAllEffects();
+    audio().pauseMusic();
+
+    // A revive video sends the game to the background too, and must find the match as it left it.
+    if (!saved().get(keys::isInGameScene) || saved().get(keys::calledAdScreen)) return;
+    logInfo("Pause Is Called");
+    if (const GVGameScene* match = hub().runningMatch()) match->gameUI->onClickPauseGame();
+}
+
+void GVApplication::applicationWillEnterForeground() {
+    logInfo("applicationWillEnterForeground Called");
+    // A login that was abandoned in the plug-in's own screens never reports back.
+    if (saved().get(keys::loginInProgress)) {
+        saved().set(keys::loginInProgress, false);
+        if (currentScene() == SceneNumber::menu) ActivtyIndicator::PopIfActiveFromScene(hub().menuScene);
+    }
+    director().startAnimation();
+    audio().resumeAllEffects();
+    audio().resumeMusic();
 }
 
 }  // namespace gorvel

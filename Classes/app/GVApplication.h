@@ -1,4 +1,7 @@
+// Launches the game, and keeps its sound and a running match in order while it is in the background.
 #pragma once
+
+#include <string_view>
 
 #include "engine/core/Application.h"
 
@@ -7,11 +10,23 @@ namespace gorvel {
 class GVApplication : public engine::Application {
 public:
     static constexpr engine::Size designSize{768, 1212};
+    static constexpr engine::Size smallFrameSize{320, 480};
+    static constexpr engine::Size mediumFrameSize{768, 1212};
 
     engine::GLContextAttrs initGLContextAttrs() override { return {8, 8, 8, 8, 24, 8}; }
     bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // Picture pixels to the design unit.
+    static float contentScaleFor(engine::Size frame);
+    static engine::Size getFrameSize();
+
+    // Reminders to come back and play.
+    static void showLocalNotification();
+    static void cancelAllLocalNotification();
+    static int getTimeForDailyReward();
+    static std::string_view getRandomStringForLocalNotification();
 };
 
 }  // namespace gorvel

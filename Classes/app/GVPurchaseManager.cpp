@@ -1,6 +1,5 @@
 #include "Classes/app/GVPurchaseManager.h"
 
-#include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/GVGoogleAnalytics.h"
 #include "Classes/app/Wallet.h"
@@ -25,14 +24,7 @@ void GVPurchaseManager::onSuccess(const Product& product) {
 }
 
 void GVPurchaseManager::refreshStoreCounters() {
-    if (!menuScene || !menuScene->isOnStage() || !menuScene->storeLayer) return;
-    const GVStoreLayer& store = *menuScene->storeLayer;
-    if (GVItemSprite* gold = store.goldCoconutCounter) {
-        gold->changeGoldCoconutLabel(wallet::count(keys::goldCoconuts));
-    }
-    if (GVItemSprite* diamonds = store.diamondCoconutCounter) {
-        diamonds->changeDiamondCoconutLabel(wallet::count(keys::diamondCoconuts));
-    }
+    if (menuScene && menuScene->isOnStage() && menuScene->storeLayer) menuScene->storeLayer->showBalances();
 }
 
 void GVPurchaseManager::onFailure(const Product&, const std::string& message) {

@@ -30,9 +30,9 @@ int takeNumber(std::string_view& text) {
 
 }  // namespace
 
-std::optional<Date> plausibleDate(int year, int month, int day) {
+std::optional<Date> calendarDate(int year, int month, int day) {
     // The calendar's types are narrower than an int, and would wrap a wild number into their range.
-    if (year < firstYear || year > lastYear || month < 1 || month > 12 || day < 1 || day > 31) return {};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return {};
     const Date date = std::chrono::year(year) / month / day;
     return date.ok() ? std::optional(date) : std::nullopt;
 }
@@ -41,7 +41,8 @@ std::optional<Date> parseServerDate(std::string_view text) {
     const int year = takeNumber(text);
     const int month = takeNumber(text);
     const int day = takeNumber(text);
-    return plausibleDate(year, month, day);
+    if (year < firstYear || year > lastYear) return {};
+    return calendarDate(year, month, day);
 }
 
 Streak streakOn(Date today, const Streak& streak) {
@@ -51,6 +52,11 @@ Streak streakOn(Date today, const Streak& streak) {
 
     const bool goesOn = streak.dueDate == today && streak.collected && isRewardDay(streak.day + 1);
     return {tomorrow, goesOn ? streak.day + 1 : 1};
+}
+
+TimeLeft timeUntilMidnight(const std::tm& localTime) {
+    const int seconds = 86400 - (3600 * localTime.tm_hour + 60 * localTime.tm_min + localTime.tm_sec);
+    return {seconds / 3600, seconds % 3600 / 60, seconds % 60};
 }
 
 }  // namespace gorvel

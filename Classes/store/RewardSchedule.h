@@ -4,12 +4,20 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
 namespace gorvel {
 
 using Date = std::chrono::year_month_day;
+
+constexpr int monthNumber(Date date) {
+    return static_cast<int>(static_cast<unsigned>(date.month()));
+}
+constexpr int dayNumber(Date date) {
+    return static_cast<int>(static_cast<unsigned>(date.day()));
+}
 
 struct DailyReward {
     int gold;
@@ -37,13 +45,23 @@ struct Streak {
     int waitingDay() const { return collected ? 0 : day; }
 };
 
-// Nothing for a date that does not exist, or whose year no working clock would tell.
-std::optional<Date> plausibleDate(int year, int month, int day);
+// Nothing for a date that does not exist.
+std::optional<Date> calendarDate(int year, int month, int day);
 
-// Reads "year-month-day", with or without leading zeros and a time of day after it.
+// Reads "year-month-day", with or without leading zeros and a time of day after it. Nothing for a date
+// that does not exist, or whose year no working clock would tell.
 std::optional<Date> parseServerDate(std::string_view text);
 
 // The streak as it stands once the server has said that this is today.
 Streak streakOn(Date today, const Streak& streak);
+
+struct TimeLeft {
+    int hoursLeft;
+    int minutesLeft;
+    int secondsLeft;
+};
+
+// A full 24 hours at midnight itself.
+TimeLeft timeUntilMidnight(const std::tm& localTime);
 
 }  // namespace gorvel

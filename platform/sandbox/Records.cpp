@@ -13,9 +13,9 @@ constexpr KeyFamily<bool> unlocked{"sandbox.achievement%d", false};
 constexpr Key<int> bestScore{"sandbox.leaderboardScore", 0};
 
 constexpr std::array achievements{
-    "Reach level 5 at home",  "Reach level 7 at school", "Sort 50 game coins", "Sort 200 turkeys",
-    "Open over 25 levels",    "Open over 50 levels",     "Sort 10,000 items",  "Squash 500 monsters",
-    "Defuse 500 bombs",       "Open every level",
+    "Reach level 5 at home", "Reach level 7 at school", "Sort 50 game coins", "Sort 200 turkeys",
+    "Open over 25 levels",   "Open over 50 levels",     "Sort 10,000 items",  "Squash 500 monsters",
+    "Defuse 500 bombs",      "Open every level",
 };
 
 int totalScore(const samples::Person& person) {

@@ -103,7 +103,8 @@ void SandboxJava::giveGiftResponse(const std::string& requestId, const std::stri
 void SandboxJava::removeRequestResponse(const std::string& responseId) {
     if (responseId == sampleRequest().responseId) saved().set(requestWaits, false);
     if (responseId == sampleGift().responseId) saved().set(giftWaits, false);
-    std::erase_if(inbox, [responseId](const LifeRequest& request) { return request.responseId == responseId; });
+    std::erase_if(inbox,
+                  [responseId](const LifeRequest& request) { return request.responseId == responseId; });
 }
 
 }  // namespace gorvel

@@ -76,8 +76,9 @@ void SandboxPurchases::purchase(const std::string& productName) {
     Sheet::show({
         .picture = "Sandbox/Coconuts.png",
         .title = product.title,
-        .text = fmt::format("A real shop would ask {} for this. Here it is only pretend, so it costs nothing.",
-                            product.price),
+        .text =
+            fmt::format("A real shop would ask {} for this. Here it is only pretend, so it costs nothing.",
+                        product.price),
         .accept = {"Buy", [this, product] { pay(product); }},
         .cancel = {"Cancel", [this, canceled] { endUnpaid(canceled); }},
         .fail = [this, product] { fail(product, "The payment was declined"); },

@@ -89,7 +89,8 @@ void SandboxSocial::showShareDialog(const ShareInfo& info) {
         .text = info.text,
         .accept = {"Share", [this] { report([](SocialListener& to) { to.onSharedSuccess("shared"); }); }},
         .cancel = {"Cancel", [this] { report([](SocialListener& to) { to.onSharedCancel(); }); }},
-        .fail = [this] { report([](SocialListener& to) { to.onSharedFailed("The pretend share failed."); }); },
+        .fail =
+            [this] { report([](SocialListener& to) { to.onSharedFailed("The pretend share failed."); }); },
     });
 }
 

@@ -61,6 +61,16 @@ void Game::restart() {
     sandbox = std::make_unique<Sandbox>(folder.path(), true);
 }
 
+void Game::moveToEmptyDevice() {
+    sandbox.reset();
+    stopEngine();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename() != Sandbox::serverFolder) std::filesystem::remove_all(entry);
+    }
+    startEngine();
+    sandbox = std::make_unique<Sandbox>(folder.path(), true);
+}
+
 void Game::enterBackground() {
     inFrame([this] {
         input().touchCancel();

@@ -24,6 +24,8 @@ public:
     void openMenu();
     // Ends the process and starts another on the same save folder, not yet launched.
     void restart();
+    // The same, on a device with nothing saved. Only the game server remembers the player.
+    void moveToEmptyDevice();
     void enterBackground();
     void enterForeground();
 

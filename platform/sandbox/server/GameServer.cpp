@@ -161,7 +161,8 @@ GameServer::Reply GameServer::leaderboards(const Request& request) const {
         boards += fmt::format(R"("{}":[{}],)", environment, fmt::join(leadersOf(people, environment), ","));
     }
     std::vector<std::string> progress;
-    for (const Person& person : people) progress.push_back(progressOf(person, levelOf(person), request.origin));
+    for (const Person& person : people)
+        progress.push_back(progressOf(person, levelOf(person), request.origin));
     return success(fmt::format(R"("leader_board":{{{}"maxKeyValue":{}}},"freind_level_score":[{}])", boards,
                                lastEnvironment, fmt::join(progress, ",")));
 }

@@ -25,6 +25,12 @@ void Button::setOpacity(int opacity) {
     showState();
 }
 
+void Button::onClick(std::function<void()> handler) {
+    onTouch([handler = std::move(handler)](Event event) {
+        if (event == Event::ended) handler();
+    });
+}
+
 void Button::report(Event event, bool pressed) {
     setPressed(pressed);
     // A copy, since a handler may replace itself.

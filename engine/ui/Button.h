@@ -29,6 +29,8 @@ public:
     void setOpacity(int opacity) override;
 
     void onTouch(std::function<void(Event)> handler) { handler_ = std::move(handler); }
+    // Takes the place of the touch handler, and hears of clicks alone.
+    void onClick(std::function<void()> handler);
 
 private:
     void showState() override { pictures_.show(*this); }

@@ -5,11 +5,9 @@
 // the pause menu's layer or the result screen's.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/app/Confirmation.h"
 
 namespace gorvel {
-
-class GVGameScene;
 
 class GVGameUI : public Layer {
 public:
@@ -32,10 +30,39 @@ public:
     void onClickLevelSelectionScene(Node* host);
     // Only closes the pop-up.
     void onClickExitToMainMenu(Node* popup, Node* host);
+    // Shows a confirmation whose No closes it.
+    void ask(Node* host, Confirmation confirmation);
+
+    // The one way out of a match, paused or not.
+    void leaveFor(Scene* scene);
 
     // Null until addGameUI().
     ImageItem* pauseButton = nullptr;
     bool isGamePaused = false;
+
+private:
+    void addBackground();
+    void addCountDown(float);
+
+    void startGame(Node* rulesPage);
+    void moveBackToSelectMode();
+
+    void addPauseMenu();
+    void addPauseToggles(const Node& base, Menu& menu);
+    void onClickOfGameSoundBtn(const ToggleItem& toggle);
+    void onClickOfGameMusicBtn(const ToggleItem& toggle);
+
+    void restart();
+    void onClickAskAFriend();
+    // Drops the sounds that the pause holds, which would otherwise come back on another screen.
+    void dropHeldSounds();
+
+    int countDownNumber = 3;
+    bool restartArmed = false;
+
+    ColorLayer* pauseLayer = nullptr;
+    MenuItem* soundOffItem = nullptr;
+    MenuItem* musicOffItem = nullptr;
 };
 
 }  // namespace gorvel

@@ -26,12 +26,11 @@ void SandboxAds::show(const std::string& name) {
     if (!isAvailable(name)) return;
     cached_.erase(name);
     report([name](AdListener& to) { to.adViewWillPresentScreen(name); });
-    Sheet::show(
-        {.picture = "Sandbox/Video.png",
-         .title = "Video time",
-         .text = "A short video would play here. Pretend to watch it to the end, and the reward is yours.",
-         .accept = {"Watch", [this, name] { end(name, true); }},
-         .cancel = {"Skip", [this, name] { end(name, false); }}});
+    Sheet::show({.picture = "Sandbox/Video.png",
+                 .title = "Video time",
+                 .text = "A short video would play here. Pretend to watch it and win the reward!",
+                 .accept = {"Watch", [this, name] { end(name, true); }},
+                 .cancel = {"Skip", [this, name] { end(name, false); }}});
 }
 
 void SandboxAds::end(const std::string& name, bool watched) {

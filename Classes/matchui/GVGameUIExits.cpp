@@ -35,7 +35,7 @@ void GVGameUI::checkLifeAvailable(Node* host) {
     playClick();
     if (isLevelMode()) {
         // Nothing else in a match grants the lives that have come back during it.
-        hub().getLifeLoadTime();
+        if (hub().getIsLifeNeedLoad()) hub().getLifeLoadTime();
         if (saved().get(keys::remainingLives) < 1) {
             showNoEnergyPopup(host,
                               {.z = 1202,

@@ -161,6 +161,7 @@ GameServer::Reply GameServer::leaderboards(const Request& request) const {
         boards += fmt::format(R"("{}":[{}],)", environment, fmt::join(leadersOf(people, environment), ","));
     }
     std::vector<std::string> progress;
+    progress.reserve(people.size());
     for (const Person& person : people)
         progress.push_back(progressOf(person, levelOf(person), request.origin));
     return success(fmt::format(R"("leader_board":{{{}"maxKeyValue":{}}},"freind_level_score":[{}])", boards,

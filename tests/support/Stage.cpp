@@ -8,6 +8,13 @@
 
 using namespace engine;
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once unloaded, all that its globals hold would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 int stepsIn(Seconds duration) {

@@ -1,0 +1,130 @@
+// What the main menu's buttons and the back key do.
+#include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/Confirmation.h"
+#include "Classes/app/GVFacebookManager.h"
+#include "Classes/app/GVGoogleAnalytics.h"
+#include "Classes/app/GVJniCommunicator.h"
+#include "Classes/app/GVPurchaseManager.h"
+#include "Classes/app/GVSoundManager.h"
+#include "Classes/app/Urls.h"
+#include "Classes/menu/GVGameModeScene.h"
+#include "Classes/menu/GVMenuScene.h"
+#include "Classes/menu/GVSettingLayer.h"
+#include "Classes/store/GVStoreLayer.h"
+#include "services/Services.h"
+
+namespace gorvel {
+
+namespace {
+
+void logButton(std::string_view label) {
+    logEvent("UI", "Main Menu", label);
+}
+
+void clicked(std::string_view label) {
+    logButton(label);
+    playClick();
+}
+
+}  // namespace
+
+void GVMenuScene::onClickPlay() {
+    clicked("Start");
+    leaveBareMenu();
+    GVPurchaseManager::sharedManager()->removeIapLisiner();
+    director().replaceScene(GVGameModeScene::createScene());
+}
+
+void GVMenuScene::onClickOpenSetting() {
+    clicked("Settings");
+    leaveBareMenu();
+    settingLayer = add(GVSettingLayer::create(), {});
+    ActivtyIndicator::activityIndicatorOnScene("", this);
+    settingLayer->openSetting();
+}
+
+void GVMenuScene::onClickOpenStore() {
+    logButton("Store");
+    if (!isStoreCalledFor()) playClick();
+    leaveBareMenu();
+    storeLayer = add(GVStoreLayer::create(), {});
+    ActivtyIndicator::activityIndicatorOnScene("", this);
+    storeLayer->openStore();
+}
+
+bool GVMenuScene::isStoreCalledFor() {
+    return saved().get(keys::storePageCalled) || saved().get(keys::coconutPageCalled);
+}
+
+void GVMenuScene::leaveBareMenu() {
+    removeRequestList();
+    saved().set(keys::isInMenuScene, false);
+}
+
+void GVMenuScene::onClickRereshPage() {
+    playClick();
+    director().replaceScene(createScene());
+}
+
+void GVMenuScene::onClickOpensocialLogin() {
+    clicked("FBLogin");
+    GVFacebookManager::sharedManager()->loginToFaceBook(this);
+}
+
+void GVMenuScene::onClickLogOut() {
+    playClick();
+    GVFacebookManager::sharedManager()->logOutFromFaceBook(this);
+}
+
+void GVMenuScene::onClickOpenInvite() {
+    playClick();
+    GVFacebookManager::sharedManager()->inviteFriends(this);
+}
+
+void GVMenuScene::onClickOpenLeaderBoard() {
+    clicked("Leaderboard");
+    if (ensureOnline(this)) GVJniCommunicator::sharedManager()->showAndroidLeaderBoard();
+}
+
+void GVMenuScene::onClickOpenFaceBookFanPage() {
+    clicked("Fanpage");
+    if (ensureOnline(this)) openLink(services().settings.fanPageUrl);
+}
+
+void GVMenuScene::onClickOpenAchievements() {
+    clicked("Achievement");
+    if (ensureOnline(this)) GVJniCommunicator::sharedManager()->showAchievement();
+}
+
+void GVMenuScene::onExitButtonPressed(KeyCode key) {
+    if (key != KeyCode::back || isBackKeyHandling) return;
+    switch (currentScene()) {
+        case SceneNumber::menu: onAndroidBackButton(); break;
+        case SceneNumber::store:
+        case SceneNumber::settings: onClickRereshPage(); break;
+        case SceneNumber::help:
+        case SceneNumber::credits: settingLayer->openSetting(); break;
+        case SceneNumber::loading:
+        case SceneNumber::modes: break;
+    }
+}
+
+void GVMenuScene::onAndroidBackButton() {
+    playClick();
+    isBackKeyHandling = true;
+    const auto quit = [] {
+        playClick();
+        director().end();
+    };
+    showConfirmation(this, {.question = "ARE YOU SURE YOU WANT TO QUIT ?",
+                            .onYes = quit,
+                            .onNo = [this](Node* popup) { onClickExitToMainMenu(popup); }});
+}
+
+void GVMenuScene::onClickExitToMainMenu(Node* popup) {
+    playClick();
+    isBackKeyHandling = false;
+    closePopup(popup, this);
+}
+
+}  // namespace gorvel

@@ -110,6 +110,8 @@ void GVMenuScene::onExitButtonPressed(KeyCode key) {
 }
 
 void GVMenuScene::onAndroidBackButton() {
+    // A message pop-up would hide the question, and leave its Yes showing as if it were its own.
+    if (childWithTag(busyIndicatorTag) && !saved().get(keys::loginInProgress)) return;
     playClick();
     isBackKeyHandling = true;
     const auto quit = [] {

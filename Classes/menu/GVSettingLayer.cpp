@@ -149,6 +149,9 @@ void GVSettingLayer::openCredits() {
     website->setPosition(makers->position() - Point(0, 80));
     settingPanel->addChild(Menu::create({website}), 3);
 
+    settingPanel->add(Sprite::create("MenuScene/MainScene/Gorvel.png"), settingPanel->at(0.5, 0.44))
+        ->setScale(0.8f);
+
     Node* back = addBackButton([this] { onClickGoBack(); });
     back->setPosition({screen().centre().x, 0.04 * settingPanel->height() + back->height()});
 

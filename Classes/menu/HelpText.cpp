@@ -44,8 +44,7 @@ constexpr std::string_view heading = "Would you like to know more about Gorvel??
 constexpr std::string_view tagline =
     "Gorvel Education through mobile games “Gorvel” now available on App stores!";
 constexpr std::string_view maker =
-    "The Gorvel Team is no company, just the people who make this game, and their aim is to teach good "
-    "public conduct through games.";
+    "This game is made by the Gorvel Team, whose aim is to teach good public conduct through play.";
 constexpr std::string_view story =
     "Young or old, few of us were ever shown how to look after the places that we share. So waste piles "
     "up, water runs away, germs get about, traffic snarls, streets stay dirty and good manners are "
@@ -59,12 +58,18 @@ constexpr std::string_view story =
     "Above all, we hope that you have fun. And if, the next time you hold a banana skin, your hand finds "
     "the right bin all by itself, then Gorvel has done its job.";
 
+// The list is wider than the wood within the panel's frame. This much is cut off its right side, and off
+// its texts, so that they and the scroll bar stay on the wood.
+constexpr float listOverhang = 40;
+constexpr float textOverhang = 28;
+
 Sprite* createPicture(std::string_view name) {
     return Sprite::create(fmt::format("MenuScene/Help and About_Page/{}.PNG", name));
 }
 
 Label* addText(ScrollView& list, std::string_view text, const TextStyle& style, Size box, Point position) {
-    return list.content()->add(Label::create(text, style, {box, HAlign::left}), position, 1);
+    Label* label = Label::create(text, style, {{box.width - textOverhang, box.height}, HAlign::left});
+    return list.content()->add(label, position - Point(textOverhang / 2, 0), 1);
 }
 
 // The text up to the words must be plain ASCII, in which a byte is a letter.
@@ -115,6 +120,7 @@ void addAbout(ScrollView& list, const Sprite& lastIcon) {
 void fillHelpList(ScrollView& list) {
     list.setContentSize(list.size().scaled(1, 1.5 * 2.3));
     addAbout(list, addTips(list));
+    list.setSize({list.width() - listOverhang, list.height()});
 }
 
 }  // namespace gorvel

@@ -98,7 +98,7 @@ TEST_F(MainMenu, RestartsItsMusicOnlyAfterAMatch) {
     EXPECT_TRUE(saved().get(keys::menuMusicPlaying));
 }
 
-TEST_F(MainMenu, OpensTheStoreSilentlyWhenAnotherScreenAskedForIt) {
+TEST_F(MainMenu, OpensTheStoreWhenAnotherScreenAskedForIt) {
     game.openMenu();
     for (const auto& request : {keys::storePageCalled, keys::coconutPageCalled}) {
         saved().set(request, true);
@@ -107,6 +107,8 @@ TEST_F(MainMenu, OpensTheStoreSilentlyWhenAnotherScreenAskedForIt) {
         EXPECT_EQ(currentScene(), SceneNumber::store);
         EXPECT_FALSE(saved().get(keys::isInMenuScene));
         EXPECT_FALSE(saved().get(request));
+        // The one click is that of the tab which opens.
+        EXPECT_EQ(game.audio->effects.size(), 1U);
     }
 }
 

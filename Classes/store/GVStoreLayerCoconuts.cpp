@@ -43,7 +43,7 @@ void GVStoreLayer::addPackCards(Node& grid) {
         auto* left = Sprite::create("MenuScene/Store/CoconutsTab/Icon top base_01.PNG");
         auto* right = Sprite::create("MenuScene/Store/CoconutsTab/Icon top base_02.PNG");
         const double drop = left->height() * (0.5 + static_cast<double>(row) * (1 / 1.6 + 0.5));
-        grid.add(left, grid.at(row == 0 ? 0.23 : 0.25, 1) - Point(0, drop));
+        grid.add(left, grid.at(0.24, 1) - Point(0, drop));
         grid.add(right, left->position() + Point(left->width() / 1.7 + right->width() / 2, 0));
         addPackOffer(*left, 2 * row);
         addPackOffer(*right, 2 * row + 1);

@@ -62,10 +62,8 @@ Sprite* GVStoreLayer::addTimer() {
     timeMeter->setName("LoadingBar");
     contentPanel->add(timeMeter, base->position(), 3);
 
-    // Placed by the height of its one line, which it has even while it is empty.
-    countdownLabel = Label::create("", countdownStyle);
-    contentPanel->add(countdownLabel, {base->x(), contentPanel->height() * 0.695 + countdownLabel->height()},
-                      10);
+    countdownLabel =
+        contentPanel->add(Label::create("", countdownStyle), {base->x(), contentPanel->height() * 0.695}, 10);
 
     auto* icon = contentPanel->add(Sprite::create("MenuScene/Store/Timer Icon.PNG"),
                                    {base->boundingBox().x, base->y()}, 4);

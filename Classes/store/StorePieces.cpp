@@ -8,9 +8,7 @@ constexpr TextStyle badgeStyle{.font = fonts::arial, .color = {237, 252, 15}, .o
 
 Button* clickButton(std::string_view normal, std::string_view pressed, std::function<void()> onClick) {
     auto* button = Button::create(normal, pressed);
-    button->onTouch([onClick = std::move(onClick)](Button::Event event) {
-        if (event == Button::Event::ended) onClick();
-    });
+    button->onClick(std::move(onClick));
     return button;
 }
 

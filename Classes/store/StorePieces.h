@@ -8,7 +8,7 @@ namespace gorvel::store {
 inline constexpr std::string_view buyPicture = "MenuScene/Store/Store_Powerups/Buy btn.PNG";
 inline constexpr std::string_view buyPressedPicture = "MenuScene/Store/Store_Powerups/Buy btnOC.PNG";
 
-// An engine button that acts on a click, and on none of its other touch events.
+// A button that needs no menu.
 Button* clickButton(std::string_view normal, std::string_view pressed, std::function<void()> onClick);
 
 // A price in gold coconuts. The number and the icon stand at the button's width over their divisors.

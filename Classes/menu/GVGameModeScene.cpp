@@ -1,5 +1,7 @@
 #include "Classes/menu/GVGameModeScene.h"
 
+#include <algorithm>
+
 #include "Classes/GVGameScene/GVLevelManager.h"
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVFacebookManager.h"
@@ -195,12 +197,12 @@ void GVGameModeScene::startTurn(int shift, void (GVGameModeScene::*finish)()) {
 }
 
 void GVGameModeScene::removeImageFromFirstPosition() {
-    std::ranges::rotate(modeBoxes, modeBoxes.begin() + 1);
+    std::rotate(modeBoxes.begin(), modeBoxes.begin() + 1, modeBoxes.end());
     isRotating = false;
 }
 
 void GVGameModeScene::insertImageTOFirstPosition() {
-    std::ranges::rotate(modeBoxes, modeBoxes.end() - 1);
+    std::rotate(modeBoxes.begin(), modeBoxes.end() - 1, modeBoxes.end());
     isRotating = false;
 }
 

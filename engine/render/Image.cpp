@@ -10,10 +10,11 @@ namespace engine {
 
 namespace {
 
+using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Header {
-    const char* format;
+    SDL_Surface* (*decode)(SDL_RWops*);
     std::uint32_t width;
     std::uint32_t height;
 };
@@ -31,7 +32,8 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-        if (startsFrame) return Header{"JPG", bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        if (startsFrame)
+            return Header{IMG_LoadJPG_RW, bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
         // Only tables and application data have a length and may come before the frame.
         const bool skippable =
             marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker < 0xff);
@@ -40,12 +42,20 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The decoder is not told when the bytes run out, and would read a file that is cut short for ever.
+std::optional<Header> pngHeader(std::string_view bytes) {
+    constexpr std::size_t chunkFrame = 12;
+    for (std::size_t at = 8; at + chunkFrame <= bytes.size(); at += chunkFrame + bigEndian(bytes, at, 4)) {
+        if (bytes.substr(at, 8) == "\0\0\0\0IEND"sv) {
+            return Header{IMG_LoadPNG_RW, bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+        }
+    }
+    return std::nullopt;
+}
+
 // The decoders allocate whatever a header asks for, so it is read here first.
 std::optional<Header> readHeader(std::string_view bytes) {
-    using namespace std::string_view_literals;
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) {
-        return Header{"PNG", bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
-    }
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) return pngHeader(bytes);
     if (bytes.starts_with("\xff\xd8")) return jpegHeader(bytes);
     return std::nullopt;
 }
@@ -65,7 +75,8 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     static std::once_flag loadersReady;
     std::call_once(loadersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, header->format), SDL_FreeSurface);
+    const Surface decoded(header->decode(source), SDL_FreeSurface);
+    SDL_RWclose(source);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
     Image image(decoded->w, decoded->h);

@@ -172,8 +172,9 @@ TEST_F(Drawing, WhatCannotBeLoadedIsNullAndNamedInTheLog) {
     const std::string whole = stage.folder.read("picture.png");
     std::string absurd = whole;
     absurd.replace(16, 8, "\0\1\0\0\0\1\0\0", 8);
+    const std::string endlessChunk = whole.substr(0, 33) + "\x7f\xff\xff\xfftEXt";
     for (const std::string& bytes :
-         {std::string("not a picture"), whole.substr(0, whole.size() / 2), absurd}) {
+         {endlessChunk, std::string("not a picture"), whole.substr(0, whole.size() / 2), absurd}) {
         const std::string bad = stage.folder.write("bad", bytes);
         stage.folder.write("bad.skel", bytes);
         stage.folder.write("bad.atlas", bytes);

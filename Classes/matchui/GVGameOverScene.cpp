@@ -24,8 +24,8 @@ void GVGameOverScene::freezeMatch(ResultKind kind) {
     resultKind = kind;
     isGameOverShown = true;
     saved().set(keys::isInGameScene, false);
+    match().gameUI->pauseButton->setEnabled(false);
 
-    // The match layer has shut off the controls and the touches by now.
     GVGameLayer& play = *match().gameLayer;
     play.haltPlay();
     play.lowerBinFronts();

@@ -55,6 +55,12 @@ std::optional<int> Json::integer() const {
     return value.GetInt();
 }
 
+std::optional<std::int64_t> Json::longInteger() const {
+    const rapidjson::Value& value = unwrap(value_);
+    if (!value.IsInt64()) return std::nullopt;
+    return value.GetInt64();
+}
+
 std::optional<std::string> Json::text() const {
     const rapidjson::Value& value = unwrap(value_);
     if (!value.IsString()) return std::nullopt;

@@ -4,6 +4,7 @@
 //     if (const auto level = reply.message["user_info"]["current_level"].integer()) ...
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
 
     // Nothing is converted: "7", 7.5 and a number beyond an int are not integers.
     std::optional<int> integer() const;
+    std::optional<std::int64_t> longInteger() const;
     std::optional<std::string> text() const;
 
 private:

@@ -149,7 +149,7 @@ private:
     void addHudStrip();
     void addClock(Node* box);
     void displayScoreAndHighScoreSimultaneously(float);
-    void showScore();
+    void showHudTexts();
     void showTime();
 
     // GVGameLayerItems.cpp
@@ -160,14 +160,18 @@ private:
     void moveDisplayImage(double seconds, int belt);
     void addItemInBelt(const ItemEntry& entry, int belt);
     GVItemSprite* createItem(const ItemEntry& entry);
+    // Null in a run.
+    static const LevelEntry* levelRules();
     bool isDue(const Recurrence& recurrence) const;
     void itemmDropFromSky(GVItemSprite* item);
+    void joinBelt(GVItemSprite* item);
 
     // GVGameLayerMovement.cpp
     void updateItemMovement(float speed);
     bool isBesideWall(const GVItemSprite& item) const;
     void applyMagnet(GVItemSprite* item);
     void shiftItem(GVItemSprite* item, int belt, double seconds, Action afterwards);
+    float binRim() const;
     void checkCollisionOfItemWithBin();
     void warnOfWrongBin(GVItemSprite* item);
     bool checkItemIsPresentInConveyor(const GVItemSprite& item) const;
@@ -250,7 +254,7 @@ private:
 
     // GVGameLayerLessons.cpp
     bool isFirstLessonDue() const;
-    void armLesson(GVItemSprite* special);
+    void armLesson(GVItemSprite* item);
     void openLesson(GVItemSprite* item);
     void teachSidewaysSwipe(GVItemSprite* item);
     void teachDownSwipe();
@@ -289,7 +293,6 @@ private:
     bool showingBestScore = false;
     // The score box changes from its second turn on.
     int scorePhase = 0;
-    bool clockRed = false;
 
     bool playStarted = false;
     int idleFrameCount = 0;
@@ -308,8 +311,6 @@ private:
     GVItemSprite* selectedItem = nullptr;
     // A slide outlasts the touch that began it.
     GVItemSprite* slidingItem = nullptr;
-    // The current touch has started a slide.
-    bool touchConsumed = false;
 
     // Carries the timers of the bin event that is announced or running.
     Node* binEventClock = add(Node::create(), {});

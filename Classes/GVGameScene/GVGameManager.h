@@ -59,6 +59,7 @@ private:
     void addButton();
     void addIcons();
     void showPowerUps();
+    void stopPanel();
     void moveIconOutside(std::size_t index);
     Point iconPlace(std::size_t index) const;
     Point sliderParked() const;

@@ -2,7 +2,6 @@
 #include "Classes/GVGameScene/LevelFile.h"
 #include "Classes/app/AdviceSplash.h"
 #include "Classes/app/GVFacebookManager.h"
-#include "Classes/app/Wallet.h"
 #include "Classes/matchui/Match.h"
 
 namespace gorvel {
@@ -10,12 +9,9 @@ namespace gorvel {
 namespace {
 
 // Stands under the tip, to the left (-1) or the right (1) of its middle.
-GVItemSprite* addCounter(Node& layer, const Node& tip, int side, std::string_view icon) {
-    auto* counter = GVItemSprite::create("MenuScene/Store/Coconut counter.PNG");
+void addCounter(Node& layer, const Node& tip, int side, Node* counter) {
     layer.add(counter,
               offCentre(tip, 0, -0.9) + Point(side * counter->width() / 1.5, counter->height() / 1.9), 10);
-    counter->add(Sprite::create(icon), counter->centre());
-    return counter;
 }
 
 }  // namespace
@@ -121,10 +117,8 @@ void GVGameOverScene::addLosingArea(const Node& base) {
         match().gameLayer->lostByBomb ? "DIFFUSE THE BOMB ON TIME" : "KEEP AN  EYE ON THE BIN'S HEALTH";
     tip->add(Label::create(text, styles::heading, {tip->size().scaled(0.8, 0.8)}), tip->centre(), 10);
 
-    addCounter(*resultLayer, *tip, -1, "MenuScene/Store/Gold coconut.PNG")
-        ->setGoldCoconutLabel(wallet::count(keys::goldCoconuts));
-    addCounter(*resultLayer, *tip, 1, "MenuScene/Store/Diamond coconut.PNG")
-        ->setDiamondCoconutLabel(wallet::count(keys::diamondCoconuts));
+    addCounter(*resultLayer, *tip, -1, GVItemSprite::createGoldCounter());
+    addCounter(*resultLayer, *tip, 1, GVItemSprite::createDiamondCounter());
 }
 
 }  // namespace gorvel

@@ -19,9 +19,8 @@ constexpr std::string_view panelPicture = "MenuScene/Store/Store BG.PNG";
 constexpr int overlayZ = 1003;
 
 // It comes in from beyond the left edge of the screen.
-void slideInCounter(Node& panel, GVItemSprite* counter, std::string_view coconut, Point target) {
+void slideInCounter(Node& panel, GVItemSprite* counter, Point target) {
     panel.add(counter, {screen().x - counter->width() / 1.8, target.y}, 2);
-    counter->add(Sprite::create(coconut), counter->centre());
     slideTo(counter, target);
 }
 
@@ -114,17 +113,14 @@ void GVStoreLayer::disableButtons(StoreTab tab) {
 
 // Gold above diamond, with their centres that many of their own widths to the left of the edge.
 void GVStoreLayer::addCoconutCounters(float edgeX, double widthsToTheLeft) {
-    auto* gold = GVItemSprite::create("MenuScene/Store/Coconut counter.PNG");
-    auto* diamond = GVItemSprite::create("MenuScene/Store/Coconut counter.PNG");
-    gold->setGoldCoconutLabel(wallet::count(keys::goldCoconuts));
-    diamond->setDiamondCoconutLabel(wallet::count(keys::diamondCoconuts));
+    auto* gold = GVItemSprite::createGoldCounter();
+    auto* diamond = GVItemSprite::createDiamondCounter();
     goldCoconutCounter = gold;
     diamondCoconutCounter = diamond;
 
     const Point place{edgeX - gold->width() * widthsToTheLeft, contentPanel->height() * 0.6 + gold->height()};
-    slideInCounter(*contentPanel, gold, "MenuScene/Store/Gold coconut.PNG", place);
-    slideInCounter(*contentPanel, diamond, "MenuScene/Store/Diamond coconut.PNG",
-                   place - Point(0, gold->height() + diamond->height() / 2.8));
+    slideInCounter(*contentPanel, gold, place);
+    slideInCounter(*contentPanel, diamond, place - Point(0, gold->height() + diamond->height() / 2.8));
 }
 
 void GVStoreLayer::addCoconutCountersBeside(const Node& base) {

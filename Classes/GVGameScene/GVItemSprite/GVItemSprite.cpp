@@ -1,6 +1,7 @@
 #include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
 
 #include "Classes/app/Styles.h"
+#include "Classes/app/Wallet.h"
 
 namespace gorvel {
 
@@ -9,7 +10,25 @@ namespace {
 constexpr TextStyle nameStyle{.font = fonts::arial, .size = 12, .color = colors::black, .bold = true};
 constexpr std::string_view menuSkeleton = "Animation/MainScreenAnimation/skeleton";
 
+GVItemSprite* createDisc(std::string_view coconut) {
+    auto* disc = GVItemSprite::create("MenuScene/Store/Coconut counter.PNG");
+    disc->add(Sprite::create(coconut), disc->centre());
+    return disc;
+}
+
 }  // namespace
+
+GVItemSprite* GVItemSprite::createGoldCounter() {
+    GVItemSprite* counter = createDisc("MenuScene/Store/Gold coconut.PNG");
+    counter->setGoldCoconutLabel(wallet::count(keys::goldCoconuts));
+    return counter;
+}
+
+GVItemSprite* GVItemSprite::createDiamondCounter() {
+    GVItemSprite* counter = createDisc("MenuScene/Store/Diamond coconut.PNG");
+    counter->setDiamondCoconutLabel(wallet::count(keys::diamondCoconuts));
+    return counter;
+}
 
 void GVItemSprite::becomeEntry(const ItemEntry& entry) {
     category = entry.category;

@@ -14,10 +14,17 @@ class GVItemSprite : public Sprite {
 public:
     // Null when the picture cannot be loaded.
     static GVItemSprite* create(std::string_view file) { return engine::create<GVItemSprite>(file); }
+    // A coconut on its disc, with how many of them the player has.
+    static GVItemSprite* createGoldCounter();
+    static GVItemSprite* createDiamondCounter();
 
     // A special goes on showing its skeleton, but belongs in the entry's bin all the same.
     void becomeEntry(const ItemEntry& entry);
     bool isSpecial() const { return isBubble || isBomb || isMonster; }
+    bool isLiveBomb() const { return isBomb && bombSeconds > 0 && !isBlasted; }
+    bool canCarry(const GVItemSprite& other) const {
+        return category == other.category && !isSpecial() && !isBlasted;
+    }
     // Takes over the other's multiplier, and shows a copy of its picture.
     void stack(const GVItemSprite& other);
 

@@ -2,6 +2,7 @@
 #include "Classes/GVGameScene/Curtain.h"
 #include "Classes/GVGameScene/LessonStage.h"
 #include "Classes/GVGameScene/MatchParts.h"
+#include "Classes/matchui/GVGameOverScene.h"
 #include "Classes/matchui/GVGameUI.h"
 #include "services/Services.h"
 
@@ -160,7 +161,8 @@ bool GVGameLayer::forbidsPowerUps() const {
 }
 
 void GVGameLayer::updateControls() {
-    const bool interrupted = !playStarted || binEventsHalted || curtainShown || scene().gameUI->isGamePaused;
+    const bool interrupted = !playStarted || binEventsHalted || curtainShown ||
+                             scene().gameUI->isGamePaused || scene().gameOverScene->isGameOverShown;
     const bool pageOpen =
         lesson != Lesson::none && lesson != Lesson::awaitingFirstItem && lesson != Lesson::awaitingSpecial;
     const bool buttonsWork = !interrupted && !pageOpen && !binTutorialDue;

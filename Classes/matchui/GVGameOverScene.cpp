@@ -19,9 +19,8 @@ void addCounter(Node& layer, const Node& tip, int side, Node* counter) {
 void GVGameOverScene::freezeMatch(ResultKind kind) {
     resultKind = kind;
     isGameOverShown = true;
-    saved().set(keys::isInGameScene, false);
-    match().gameUI->pauseButton->setEnabled(false);
 
+    // With that flag up, the halt also shuts off the controls and the touches for good.
     GVGameLayer& play = *match().gameLayer;
     play.haltPlay();
     play.lowerBinFronts();

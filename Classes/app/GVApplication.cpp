@@ -11,6 +11,10 @@
 namespace gorvel {
 
 bool GVApplication::applicationDidFinishLaunching() {
+    services().social->init();
+    services().ads->init();
+    services().purchases->init();
+    services().analytics->init();
     services().javaReceiver = GVJniCommunicator::sharedManager();
 
     director().setDesignSize(designSize);

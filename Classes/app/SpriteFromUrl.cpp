@@ -42,6 +42,23 @@ void SpriteFromUrl::setURL(std::string_view url) {
     if (!url.empty()) requestForImage(url);
 }
 
+void SpriteFromUrl::addLoadingAnimation() {
+    constexpr int frameCount = 46;
+    Texture* sheet = textures().load("LoadingAnim.png");
+    if (!sheet) return;
+    const Value places = loadPropertyList(files(), "LoadingAnim.plist");
+
+    Sprite* spinner = add(engine::create<Sprite>(), centre(), 10);
+    std::vector<Action> lap;
+    for (int i = 0; i < frameCount; ++i) {
+        const Value& place = places[fmt::format("loader_{}.png", i)];
+        const SpriteFrame frame{
+            sheet, {place["x"].asInt(), place["y"].asInt(), place["width"].asInt(), place["height"].asInt()}};
+        lap.push_back(sequence(call([spinner, frame] { spinner->setFrame(frame); }), delay(0.02)));
+    }
+    spinner->run(repeatForever(sequence(std::move(lap))));
+}
+
 std::string SpriteFromUrl::nameFromUrl(std::string_view url) {
     std::string name(url);
     std::erase_if(name, [](char c) { return c == '/' || c == ':'; });

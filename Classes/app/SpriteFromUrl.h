@@ -22,6 +22,9 @@ public:
     bool init(std::string_view url, std::string_view placeholder, bool circle);
 
     void setURL(std::string_view url);
+    // A spinner from the sheet LoadingAnim, which is not among the game's own assets. Its property list
+    // gives each frame's x, y, width and height.
+    void addLoadingAnimation();
 
     // The name of the picture's file. Whatever the URL, it lies directly in the writable folder.
     static std::string nameFromUrl(std::string_view url);

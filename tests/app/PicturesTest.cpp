@@ -1,0 +1,142 @@
+#include <fstream>
+#include <set>
+
+#include "Classes/app/Effect.h"
+#include "Classes/app/RemoteSprite.h"
+#include "Classes/app/SpriteFromUrl.h"
+#include "Shell.h"
+
+namespace gorvel {
+namespace {
+
+constexpr std::string_view mask = "GameScene/levelDescription/friends_photo_mask.png";
+constexpr Color blue{0, 0, 255};
+
+class Pictures : public Shell {
+protected:
+    // Far from square: red above, blue below.
+    Pictures() {
+        Image image(40, 10);
+        for (int i = 0; i < 400; ++i) image.pixels[i] = i < 200 ? colors::red : blue;
+        const std::string path = game.folder / "photo.png";
+        writePng(image, path.c_str());
+        photo = files().read(path).value();
+        server.answer(photo);
+        layer->addChild(ColorLayer::create(colors::black));
+    }
+
+    SpriteFromUrl* showPhoto() {
+        auto* sprite = layer->add(SpriteFromUrl::create(url, mask), screen().centre());
+        game.step();
+        return sprite;
+    }
+
+    Color pixelAt(const Node* node, double across, double up) {
+        const Image frame = game.render();
+        const Point point = node->toScreen().apply(node->at(across, up)) - screen().origin();
+        const float scale = static_cast<float>(frame.width) / screen().width;
+        return frame.at(static_cast<int>(point.x * scale),
+                        frame.height - 1 - static_cast<int>(point.y * scale));
+    }
+
+    std::string photo;
+    const std::string url = server.url("/7/picture?type=large");
+};
+
+TEST_F(Pictures, APhotoIsStretchedUprightOverItsMaskAndCutToIt) {
+    const SpriteFromUrl* sprite = showPhoto();
+    EXPECT_EQ(pixelAt(sprite, 0.5, 0.85), colors::red);
+    EXPECT_EQ(pixelAt(sprite, 0.5, 0.15), blue);
+    EXPECT_EQ(pixelAt(sprite, 0.05, 0.95), colors::black);
+}
+
+TEST_F(Pictures, APhotoIsDownloadedUntilAUsableFileIsKept) {
+    server.answer(photo, 404);
+    EXPECT_TRUE(showPhoto()->children().empty());
+    server.answer("no picture");
+    EXPECT_TRUE(showPhoto()->children().empty());
+    server.answer(photo);
+    EXPECT_FALSE(showPhoto()->children().empty());
+    EXPECT_EQ(server.takeRequests().size(), 3u);
+
+    textures().purge();
+    EXPECT_FALSE(showPhoto()->children().empty());
+    SpriteFromUrl::create("", mask);
+    game.step();
+    EXPECT_TRUE(server.takeRequests().empty());
+}
+
+TEST_F(Pictures, ADownloadMayOutliveItsSprite) {
+    layer->addChild(SpriteFromUrl::create(url, mask));
+    layer->addChild(RemoteSprite::createWithURL(url, mask));
+    newLayer();
+    game.step();
+    EXPECT_EQ(files().read((files().writableFolder() / SpriteFromUrl::nameFromUrl(url)).string()), photo);
+}
+
+TEST_F(Pictures, AnyUrlNamesAFileOfItsOwnInThePicturesFolder) {
+    EXPECT_EQ(SpriteFromUrl::nameFromUrl("https://host:8/7/picture?a=b"), "httpshost87picture?a=b");
+    const std::string longUrl = "http://host/" + std::string(300, 'a');
+    std::set<std::string> names;
+    for (const std::string& odd : std::initializer_list<std::string>{
+             "/", "..", "../..", "a\nb", std::string("a\0b", 3), longUrl + "1", longUrl + "2"}) {
+        const std::string name = SpriteFromUrl::nameFromUrl(odd);
+        EXPECT_TRUE(names.insert(name).second);
+        EXPECT_TRUE(files().write(name, "x"));
+    }
+}
+
+TEST_F(Pictures, TheSpinnerLoopsThroughItsFrames) {
+    std::string places;
+    for (int i = 0; i < 46; ++i) {
+        places += fmt::format("<key>loader_{}.png</key><dict><key>width</key><integer>{}</integer></dict>", i,
+                              i + 1);
+    }
+    files().write("LoadingAnim.plist", "<plist><dict>" + places + "</dict></plist>");
+    files().write("LoadingAnim.png", photo);
+    files().setSearchPaths({"IPADNormal", files().writableFolder()});
+
+    auto* sprite = layer->add(SpriteFromUrl::create("", mask), {});
+    sprite->addLoadingAnimation();
+    game.run(0.92s + 0.21s);
+    EXPECT_NEAR(sprite->children().at(0)->width(), 11, 1);
+}
+
+TEST_F(Pictures, ARemoteSpriteTriesFourTimesInASeries) {
+    server.answer("no picture");
+    auto* sprite = layer->add(RemoteSprite::createWithURL(url, mask), {});
+    game.run(0.5s);
+    EXPECT_EQ(server.takeRequests().size(), 4u);
+    // The first of these two requests is abandoned, and starts no series.
+    sprite->reDownload();
+    sprite->reDownload();
+    game.run(0.5s);
+    EXPECT_EQ(server.takeRequests().size(), 5u);
+    EXPECT_EQ(sprite->picture(), mask);
+
+    server.answer(photo);
+    sprite->reDownload();
+    game.step();
+    EXPECT_EQ(sprite->size(), Size(40, 10));
+    EXPECT_EQ(RemoteSprite::createWithURL(url, mask)->texture(), sprite->texture());
+    game.step();
+    EXPECT_EQ(server.takeRequests().size(), 1u);
+}
+
+TEST_F(Pictures, AnEffectOutlastsTheGlContext) {
+    const std::string shader = game.folder / "yellow.fsh";
+    std::ofstream(shader) << "void main() { gl_FragColor = vec4(1.0, 1.0, 0.0, 1.0); }";
+    const Ref effect = Effect::create(shader);
+    ASSERT_TRUE(effect);
+    Effect::create(shader);  // One that is gone by then must no longer listen.
+    auto* sprite = layer->add(Sprite::create(mask), screen().centre());
+    sprite->setProgram(effect->glProgramState);
+    game.step();
+    EXPECT_EQ(pixelAt(sprite, 0.5, 0.5), colors::yellow);
+
+    game.engine->recreateRenderer();
+    EXPECT_EQ(pixelAt(sprite, 0.5, 0.5), colors::yellow);
+}
+
+}  // namespace
+}  // namespace gorvel

@@ -1,0 +1,113 @@
+#include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/GVDataManager.h"
+#include "Classes/app/StartUpScreens.h"
+#include "Classes/menu/GVMenuScene.h"
+#include "Shell.h"
+
+namespace gorvel {
+namespace {
+
+TEST(StartUp, LeadsThroughSplashAndLoadingScreenToTheMenuAndItsMusic) {
+    Game game;
+    services().settings.productSiteUrl = "https://gorvel.example";
+    saved().set(keys::appliedMusicVolume, 0.25f);
+    saved().set(keys::appliedSoundVolume, 0);
+    game.launch();
+    game.run(2.9s);
+    EXPECT_TRUE(game.shows("MenuLoadingScreen/plovna_mail_logo.jpg.png"));
+    game.screenshot("app-splash");
+
+    game.run(5s);
+    const auto* loading = game.the<GVMenuLoadingScreen>();
+    ASSERT_TRUE(loading);
+    EXPECT_NEAR(loading->loadingBar->percent(), 39, 1);
+    EXPECT_THAT(game.texts(), testing::Contains(testing::EndsWith("DISCLAIMERS AT https://gorvel.example")));
+    game.screenshot("app-loading");
+
+    game.run(4.4s);
+    ASSERT_TRUE(game.the<GVMenuLoadingScreen>());
+    EXPECT_EQ(loading->loadingBar->percent(), 100);
+    EXPECT_EQ(game.audio->music(), "");
+
+    game.run(0.4s);
+    EXPECT_TRUE(game.the<GVMenuScene>());
+    EXPECT_EQ(game.audio->music(), "Sounds/bg main.mp3");
+    EXPECT_EQ(audio().musicVolume(), 0.25f);
+    EXPECT_EQ(audio().effectsVolume(), 0);
+}
+
+TEST(StartUp, ForgetsWhereTheLastRunEnded) {
+    const auto flags = {keys::isInGameScene, keys::calledAdScreen, keys::storePageCalled,
+                        keys::isInLevelSelectionScene, keys::coconutPageCalled};
+    Game game;
+    for (const auto& flag : flags) saved().set(flag, true);
+    setCurrentScene(SceneNumber::store);
+    game.restart();
+    game.launch();
+    game.run(3.1s);
+    for (const auto& flag : flags) EXPECT_FALSE(saved().get(flag)) << flag.name.view();
+    EXPECT_EQ(currentScene(), SceneNumber::loading);
+}
+
+TEST(StartUp, ScalesContentOnlyOnTheNarrowestFrames) {
+    EXPECT_NEAR(GVApplication::contentScaleFor({320, 480}), 0.396040, 1e-6);
+    for (const int width : {321, 768, 1536}) EXPECT_EQ(GVApplication::contentScaleFor({width, 1000}), 1);
+}
+
+using Launch = Shell;
+
+TEST_F(Launch, InitialisesThePluginsInOrder) {
+    const testing::InSequence inOrder;
+    EXPECT_CALL(social, init());
+    EXPECT_CALL(ads, init());
+    EXPECT_CALL(purchases, init());
+    EXPECT_CALL(analytics, init());
+    game.launch();
+}
+
+TEST_F(Launch, FetchesFriendsOnlyForALoggedInPlayer) {
+    for (const bool loggedIn : {false, true}) {
+        saved().set(keys::loggedIn, loggedIn);
+        EXPECT_CALL(social, fetchFriends()).Times(loggedIn ? 1 : 0);
+        game.inFrame(GVSplashNgoScene::openLoadingScene);
+    }
+}
+
+using Background = Shell;
+
+TEST_F(Background, HoldsTimeAndMusicAndNeedsNoMatch) {
+    bool fired = false;
+    layer->after(1, [&] { fired = true; });
+    audio().playMusic("Sounds/bg main.mp3");
+    saved().set(keys::isInGameScene, true);
+
+    game.enterBackground();
+    game.run(2s);
+    EXPECT_FALSE(fired);
+    EXPECT_FALSE(audio().isMusicPlaying());
+
+    game.enterForeground();
+    game.run(1.1s);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(audio().isMusicPlaying());
+}
+
+TEST(Foreground, UnblocksOnlyTheBareMenuAfterAnAbandonedLogin) {
+    Game game;
+    game.openMenu();
+    ActivtyIndicator::activityIndicatorOnScene("PLEASE WAIT", hub().menuScene);
+    const auto staysBlocked = [&](bool loginInProgress, SceneNumber scene) {
+        saved().set(keys::loginInProgress, loginInProgress);
+        setCurrentScene(scene);
+        game.enterBackground();
+        game.enterForeground();
+        EXPECT_FALSE(saved().get(keys::loginInProgress));
+        return game.showsText("PLEASE WAIT");
+    };
+    EXPECT_TRUE(staysBlocked(false, SceneNumber::menu));
+    EXPECT_TRUE(staysBlocked(true, SceneNumber::settings));
+    EXPECT_FALSE(staysBlocked(true, SceneNumber::menu));
+}
+
+}  // namespace
+}  // namespace gorvel

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <charconv>
+
 namespace gorvel {
 
 namespace {
@@ -11,14 +13,31 @@ const rapidjson::Value& unwrap(const std::shared_ptr<const void>& value) {
     return value ? *static_cast<const rapidjson::Value*>(value.get()) : null;
 }
 
+// Takes numbers as they are written: the parser's own conversion overflows on an extreme exponent, and
+// then reads beyond its table of powers.
+struct Document : rapidjson::Document {
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits, digits + length, number);
+        // Nobody can ask for the value of a number that is no int.
+        return error == std::errc() && end == digits + length ? Int(number) : Double(0);
+    }
+};
+
 }  // namespace
 
 Json Json::parse(std::string_view text) {
-    const auto document = std::make_shared<rapidjson::Document>();
     // Iteratively, so that no depth of nesting can exhaust the stack.
-    document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    const auto document = std::make_shared<Document>();
+    const auto read = [&](auto&) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        return !rapidjson::Reader().Parse<flags>(stream, *document).IsError();
+    };
+    document->Populate(read);
     Json json;
-    if (!document->HasParseError()) json.value_ = std::shared_ptr<const rapidjson::Value>(document);
+    json.value_ = std::shared_ptr<const rapidjson::Value>(document);
     return json;
 }
 

@@ -34,6 +34,14 @@ Size GVApplication::getFrameSize() {
     return director().frameSize();
 }
 
+Size GVApplication::getScaledVisibleSize() {
+    return Size(screen().width, screen().height).scaled(getScaleFactor(), getScaleFactor());
+}
+
+Point GVApplication::getScaledVisibleOrigin() {
+    return CPP(screen().origin());
+}
+
 void GVApplication::applicationDidEnterBackground() {
     director().stopAnimation();
     audio().pauseAllEffects();

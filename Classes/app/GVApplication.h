@@ -12,6 +12,7 @@ public:
     static constexpr engine::Size designSize{768, 1212};
     static constexpr engine::Size smallFrameSize{320, 480};
     static constexpr engine::Size mediumFrameSize{768, 1212};
+    static constexpr engine::Size largeFrameSize{1536, 2424};
 
     engine::GLContextAttrs initGLContextAttrs() override { return {8, 8, 8, 8, 24, 8}; }
     bool applicationDidFinishLaunching() override;
@@ -21,6 +22,12 @@ public:
     // Picture pixels to the design unit.
     static float contentScaleFor(engine::Size frame);
     static engine::Size getFrameSize();
+
+    // Every layout is made for the design size, so there is nothing to scale by.
+    static constexpr float getScaleFactor() { return 1; }
+    static engine::Size getScaledVisibleSize();
+    static engine::Point getScaledVisibleOrigin();
+    static engine::Point CPP(engine::Point point) { return point * getScaleFactor(); }
 
     // Reminders to come back and play.
     static void showLocalNotification();

@@ -41,6 +41,16 @@ private:
     static JavaSide& java() { return *services().java; }
 };
 
+// A reminder that the device shows later, whether the game runs or not.
+struct LocalNotification {
+    LocalNotification() = delete;
+
+    static void show(const std::string& text, int seconds, int id) {
+        services().java->showLocalNotification(text, seconds, id);
+    }
+    static void cancel(int id) { services().java->cancelLocalNotification(id); }
+};
+
 // Unlocks an achievement, unless that has been done before.
 void reportAchievementOnce(Achievement achievement);
 

@@ -30,6 +30,7 @@ void GVSoundManager::playMenuSceneBackGroundMusic() {
 }
 
 void GVSoundManager::changeBackGroundMusic() {
+    logInfo("audio creating");
     const int choice = saved().get(keys::musicChoice);
     const int track = choice >= 0 && choice < matchTrackCount ? choice : takeNextTrackInTurn();
     audio().playMusic(fmt::format("Sounds/bg {}.mp3", track));

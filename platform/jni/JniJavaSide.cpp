@@ -1,6 +1,7 @@
 #include "jni/JniJavaSide.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,20 @@ void inLocalFrame(const char* method, Work work) {
     if (pushed) env->PopLocalFrame(nullptr);
 }
 
+// Nothing when a string cannot be made.
+std::optional<std::vector<jvalue>> toJavaValues(JNIEnv& env, const auto& arguments) {
+    std::vector<jvalue> values;
+    for (const auto& argument : arguments) {
+        if (const auto* text = std::get_if<std::string_view>(&argument)) {
+            values.push_back({.l = toJava(env, *text)});
+            if (!values.back().l) return std::nullopt;
+        } else {
+            values.push_back({.i = std::get<int>(argument)});
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 JniJavaSide::JniJavaSide(std::string package) : packagePath_(std::move(package)) {
@@ -43,23 +58,24 @@ bool JniJavaSide::isConnectedToNetwork() {
 }
 
 // The object is allocated, not constructed: its methods reach the live activity through static state.
-void JniJavaSide::callActivity(const char* method, const char* signature,
-                               std::initializer_list<Argument> arguments) const {
+void JniJavaSide::callActivity(const char* method, const char* signature, Arguments arguments) const {
     inLocalFrame(method, [&](JNIEnv& env) {
         jclass type = env.FindClass((packagePath_ + "/AppActivity").c_str());
         jobject activity = type ? env.AllocObject(type) : nullptr;
         jmethodID id = activity ? env.GetMethodID(type, method, signature) : nullptr;
         if (!id) return;
-        std::vector<jvalue> values;
-        for (const Argument& argument : arguments) {
-            if (const auto* text = std::get_if<std::string_view>(&argument)) {
-                values.push_back({.l = toJava(env, *text)});
-                if (!values.back().l) return;
-            } else {
-                values.push_back({.i = std::get<int>(argument)});
-            }
-        }
-        env.CallVoidMethodA(activity, id, values.data());
+        if (const auto values = toJavaValues(env, arguments))
+            env.CallVoidMethodA(activity, id, values->data());
+    });
+}
+
+void JniJavaSide::callNotifications(const char* method, const char* signature, Arguments arguments) const {
+    inLocalFrame(method, [&](JNIEnv& env) {
+        jclass type = env.FindClass((packagePath_ + "/NotificationActivity").c_str());
+        jmethodID id = type ? env.GetStaticMethodID(type, method, signature) : nullptr;
+        if (!id) return;
+        if (const auto values = toJavaValues(env, arguments))
+            env.CallStaticVoidMethodA(type, id, values->data());
     });
 }
 
@@ -97,6 +113,14 @@ void JniJavaSide::giveGiftResponse(const std::string& requestId, const std::stri
 
 void JniJavaSide::removeRequestResponse(const std::string& responseId) {
     callActivity("removeRequestResponse", "(Ljava/lang/String;)V", {responseId});
+}
+
+void JniJavaSide::showLocalNotification(const std::string& text, int seconds, int id) {
+    callNotifications("showLocalNotification", "(Ljava/lang/String;II)V", {text, seconds, id});
+}
+
+void JniJavaSide::cancelLocalNotification(int id) {
+    callNotifications("cancelLocalNotification", "(I)V", {id});
 }
 
 }  // namespace gorvel

@@ -26,12 +26,14 @@ public:
     void onClickRequestButton() override;
     void giveGiftResponse(const std::string& requestId, const std::string& responseId) override;
     void removeRequestResponse(const std::string& responseId) override;
+    void showLocalNotification(const std::string& text, int seconds, int id) override;
+    void cancelLocalNotification(int id) override;
 
 private:
-    using Argument = std::variant<int, std::string_view>;
+    using Arguments = std::initializer_list<std::variant<int, std::string_view>>;
 
-    void callActivity(const char* method, const char* signature,
-                      std::initializer_list<Argument> arguments = {}) const;
+    void callActivity(const char* method, const char* signature, Arguments arguments = {}) const;
+    void callNotifications(const char* method, const char* signature, Arguments arguments) const;
 
     std::string packagePath_;
 };

@@ -107,4 +107,12 @@ void SandboxJava::removeRequestResponse(const std::string& responseId) {
                   [responseId](const LifeRequest& request) { return request.responseId == responseId; });
 }
 
+void SandboxJava::showLocalNotification(const std::string& text, int seconds, int id) {
+    engine::logInfo("Notification {} in {} s: {}", id, seconds, text);
+}
+
+void SandboxJava::cancelLocalNotification(int id) {
+    engine::logInfo("Notification {} cancelled", id);
+}
+
 }  // namespace gorvel

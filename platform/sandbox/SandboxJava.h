@@ -39,6 +39,8 @@ public:
     void onClickRequestButton() override;
     void giveGiftResponse(const std::string& requestId, const std::string& responseId) override;
     void removeRequestResponse(const std::string& responseId) override;
+    void showLocalNotification(const std::string& text, int seconds, int id) override;
+    void cancelLocalNotification(int id) override;
 
 private:
     void receiveGift();

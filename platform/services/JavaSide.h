@@ -23,6 +23,10 @@ public:
     virtual void onClickRequestButton() = 0;
     virtual void giveGiftResponse(const std::string& requestId, const std::string& responseId) = 0;
     virtual void removeRequestResponse(const std::string& responseId) = 0;
+
+    // Has the device show the text after that delay, whether the game runs or not.
+    virtual void showLocalNotification(const std::string& text, int seconds, int id) = 0;
+    virtual void cancelLocalNotification(int id) = 0;
 };
 
 // The game's end of the four native methods. Whichever thread Java entered them on, they arrive here

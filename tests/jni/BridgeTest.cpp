@@ -59,6 +59,11 @@ TEST_F(JavaBridge, EachCallReachesItsMethod) {
     EXPECT_EQ(command("calls"),
               "unlock 7;score 123456;achievements;leaderboard;ask;give request response;remove response;");
 
+    command("reset");
+    java.showLocalNotification("Play", 120, 2);
+    java.cancelLocalNotification(3);
+    EXPECT_EQ(command("calls"), "notify Play 120 2;cancel 3;");
+
     EXPECT_TRUE(java.isConnectedToNetwork());
     command("offline");
     EXPECT_FALSE(java.isConnectedToNetwork());

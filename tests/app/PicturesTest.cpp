@@ -4,6 +4,7 @@
 #include "Classes/app/Effect.h"
 #include "Classes/app/RemoteSprite.h"
 #include "Classes/app/SpriteFromUrl.h"
+#include "Classes/app/Urls.h"
 #include "Shell.h"
 
 namespace gorvel {
@@ -21,7 +22,7 @@ protected:
         const std::string path = game.folder / "photo.png";
         writePng(image, path.c_str());
         photo = files().read(path).value();
-        server.answer(photo);
+        server.reply(ScriptedServer::pictures, photo);
         layer->addChild(ColorLayer::create(colors::black));
     }
 
@@ -30,6 +31,8 @@ protected:
         game.step();
         return sprite;
     }
+
+    std::size_t downloads() const { return sent(ScriptedServer::pictures).size(); }
 
     Color pixelAt(const Node* node, double across, double up) {
         const Image frame = game.render();
@@ -40,7 +43,7 @@ protected:
     }
 
     std::string photo;
-    const std::string url = server.url("/7/picture?type=large");
+    const std::string url = profilePictureUrl("7");
 };
 
 TEST_F(Pictures, APhotoIsStretchedUprightOverItsMaskAndCutToIt) {
@@ -51,19 +54,19 @@ TEST_F(Pictures, APhotoIsStretchedUprightOverItsMaskAndCutToIt) {
 }
 
 TEST_F(Pictures, APhotoIsDownloadedUntilAUsableFileIsKept) {
-    server.answer(photo, 404);
+    server.reply(ScriptedServer::pictures, photo, 404);
     EXPECT_TRUE(showPhoto()->children().empty());
-    server.answer("no picture");
+    server.reply(ScriptedServer::pictures, "no picture");
     EXPECT_TRUE(showPhoto()->children().empty());
-    server.answer(photo);
+    server.reply(ScriptedServer::pictures, photo);
     EXPECT_FALSE(showPhoto()->children().empty());
-    EXPECT_EQ(server.takeRequests().size(), 3u);
+    EXPECT_EQ(downloads(), 3u);
 
     textures().purge();
     EXPECT_FALSE(showPhoto()->children().empty());
     SpriteFromUrl::create("", mask);
     game.step();
-    EXPECT_TRUE(server.takeRequests().empty());
+    EXPECT_EQ(downloads(), 3u);
 }
 
 TEST_F(Pictures, ADownloadMayOutliveItsSprite) {
@@ -103,24 +106,24 @@ TEST_F(Pictures, TheSpinnerLoopsThroughItsFrames) {
 }
 
 TEST_F(Pictures, ARemoteSpriteTriesFourTimesInASeries) {
-    server.answer("no picture");
+    server.reply(ScriptedServer::pictures, "no picture");
     auto* sprite = layer->add(RemoteSprite::createWithURL(url, mask), {});
     game.run(0.5s);
-    EXPECT_EQ(server.takeRequests().size(), 4u);
+    EXPECT_EQ(downloads(), 4u);
     // The first of these two requests is abandoned, and starts no series.
     sprite->reDownload();
     sprite->reDownload();
     game.run(0.5s);
-    EXPECT_EQ(server.takeRequests().size(), 5u);
+    EXPECT_EQ(downloads(), 9u);
     EXPECT_EQ(sprite->picture(), mask);
 
-    server.answer(photo);
+    server.reply(ScriptedServer::pictures, photo);
     sprite->reDownload();
     game.step();
     EXPECT_EQ(sprite->size(), Size(40, 10));
     EXPECT_EQ(RemoteSprite::createWithURL(url, mask)->texture(), sprite->texture());
     game.step();
-    EXPECT_EQ(server.takeRequests().size(), 1u);
+    EXPECT_EQ(downloads(), 10u);
 }
 
 TEST_F(Pictures, AnEffectOutlastsTheGlContext) {

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class Server : public Shell {
 protected:
     ServerReply replyTo(std::string body, int status = 200) {
-        server.answer(std::move(body), status);
+        server.reply("m", std::move(body), status);
         ServerReply received;
         ServerRequest::forPlayer("m")
             .onReply([&](const ServerReply& reply) { received = reply; })
@@ -34,17 +34,20 @@ TEST_F(Server, RequestsGoOutInTheEnvelopeWithOnlyHarmfulBytesEncoded) {
     ServerRequest::forPlayer("m").with("friends", "1,2,3").with("score", -1).send("");
     game.step();
 
-    const std::string start = "/gorvel-v1/rest.php?applicationKey=24680&";
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(start + "name=Zo%c3%a9%2dA%2e%20(x%5fy)!*'~&none=&methodName=user.login",
-                            start + "userId=0&accessToken=&methodName=user.getUserInfo",
-                            start + "userId=7&accessToken=a.b-c_d=/%26methodName=x%23%25%2b%20%0d%0a"
+    const std::string start =
+        "/gorvel-v1/rest.php?applicationKey=" + services().settings.applicationKey + "&";
+    EXPECT_THAT(sent("user.login"),
+                ElementsAre(start + "name=Zo%c3%a9%2dA%2e%20(x%5fy)!*'~&none=&methodName=user.login"));
+    EXPECT_THAT(sent("user.getUserInfo"),
+                ElementsAre(start + "userId=0&accessToken=&methodName=user.getUserInfo"));
+    EXPECT_THAT(sent("m"),
+                ElementsAre(start + "userId=7&accessToken=a.b-c_d=/%26methodName=x%23%25%2b%20%0d%0a"
                                     "&friends=1,2,3&score=-1&methodName=m"));
 }
 
 TEST_F(Server, AnIdCannotLeadAPictureAddressElsewhere) {
-    EXPECT_EQ(profilePictureUrl("../x?y"),
-              server.url("/graph/%2e%2e%2fx%3fy/picture?type=large&return_ssl_resources=1"));
+    EXPECT_EQ(profilePictureUrl("../x?y"), services().settings.facebookGraphBaseUrl +
+                                               "%2e%2e%2fx%3fy/picture?type=large&return_ssl_resources=1");
 }
 
 TEST_F(Server, RepliesAreReadByTypeWhateverTheirStatus) {
@@ -57,6 +60,27 @@ TEST_F(Server, RepliesAreReadByTypeWhateverTheirStatus) {
     EXPECT_FALSE(list[1].integer() || list[2].integer() || list[3].integer());
     EXPECT_TRUE(message["list"]["no"]["such"].isNull());
     EXPECT_TRUE(message.elements().empty());
+}
+
+TEST(Json, OnlyAWholeNumberWithinAnIntIsAnInteger) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-0", 0},
+        {"2147483648", {}},
+        {"18446744073709551616", {}},
+        {"7.0", {}},
+        {"7e0", {}},
+        // Its exponent and its decimals add up to less than an int can hold.
+        {"0.00000000001e-2147483639", {}},
+    };
+    for (const auto& [number, expected] : cases) {
+        const auto list = Json::parse(fmt::format("[{}, 1]", number)).elements();
+        ASSERT_EQ(list.size(), 2u) << number;
+        EXPECT_EQ(list[0].integer(), expected) << number;
+        EXPECT_FALSE(list[0].text()) << number;
+        EXPECT_EQ(list[1].integer(), 1) << number;
+    }
 }
 
 TEST_F(Server, BadRepliesArriveAsNothing) {
@@ -84,6 +108,7 @@ TEST_F(Server, NoReplyReachesAReceiverThatIsGone) {
 
 TEST_F(Server, NoSecretIsLogged) {
     saved().set(keys::accessToken, "secret");
+    services().settings.applicationKey = "24680";
     replyTo(R"({"responseMsg": "secret"})", 500);
     services().settings.gameServerBaseUrl = "http://127.0.0.1:1/rest.php?";
     replyTo("");
@@ -100,11 +125,10 @@ TEST_F(Server, UploadsEveryLevelBelowTheTopOne) {
     saved().set(keys::starCount(1), 3);
     hub().saveScoreUsingDatamanger();
     game.step();
-    EXPECT_THAT(
-        server.takeRequests(),
-        testing::UnorderedElementsAre(HasSubstr("&level_id=1&score=100&star_count=1&methodName=score.save"),
-                                      HasSubstr("&level_id=2&score=101&star_count=3&"),
-                                      HasSubstr("&level_id=3&score=-1&star_count=1&")));
+    EXPECT_THAT(sent("score.save"), testing::UnorderedElementsAre(
+                                        HasSubstr("&level_id=1&score=100&star_count=1&methodName=score.save"),
+                                        HasSubstr("&level_id=2&score=101&star_count=3&"),
+                                        HasSubstr("&level_id=3&score=-1&star_count=1&")));
 }
 
 }  // namespace

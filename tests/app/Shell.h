@@ -1,7 +1,9 @@
-// The launched game on an empty layer, with plug-ins and a server that do only what a test tells them.
+// The launched game on an empty layer, with plug-ins that do only what a test tells them: it can send
+// events in an order, or of a kind, that the sandbox never would.
 #pragma once
 
 #include "driver/Game.h"
+#include "driver/ScriptedServer.h"
 #include "services/Services.h"
 
 namespace gorvel {
@@ -43,22 +45,6 @@ struct MockAnalytics : AnalyticsPlugin {
     MOCK_METHOD(void, logEvent, (Text, Text, Text, int));
 };
 
-// Answers every request on loopback alike, and notes what was asked, byte for byte.
-class ScriptedServer {
-public:
-    ScriptedServer();
-    ~ScriptedServer();
-
-    std::string url(std::string_view path) const;
-    void answer(std::string body, int status = 200);
-    // The paths and queries asked for since the last call.
-    std::vector<std::string> takeRequests();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
-
 template <class Mock, class Plugin>
 Mock& mockInPlaceOf(std::shared_ptr<Plugin>& plugin) {
     const auto mock = std::make_shared<testing::NiceMock<Mock>>();
@@ -75,9 +61,11 @@ protected:
     // Replaces the scene with an empty one.
     Layer* newLayer();
     bool isBlocked() const;
+    // The paths and queries of this method's requests so far, byte for byte.
+    std::vector<std::string> sent(Text method) const;
 
-    ScriptedServer server;
     Game game;
+    ScriptedServer server;
     MockSocial& social = mockInPlaceOf<MockSocial>(services().social);
     MockPurchases& purchases = mockInPlaceOf<MockPurchases>(services().purchases);
     MockAds& ads = mockInPlaceOf<MockAds>(services().ads);

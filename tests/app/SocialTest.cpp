@@ -41,9 +41,9 @@ TEST_F(Social, ALoginGathersTheProfileAndHandsOverToTheGameServer) {
     EXPECT_TRUE(isBlocked());
     EXPECT_EQ(saved().get(keys::socialUserId), "42");
     EXPECT_EQ(saved().get(keys::socialPictureUrl),
-              server.url("/graph/42/picture?type=large&return_ssl_resources=1"));
+              services().settings.facebookGraphBaseUrl + "42/picture?type=large&return_ssl_resources=1");
     game.step();
-    EXPECT_THAT(server.takeRequests(),
+    EXPECT_THAT(sent("user.login"),
                 testing::Contains(HasSubstr("name=Ann%20Lee&facebook_access_token=token&")));
 }
 

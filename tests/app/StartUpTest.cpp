@@ -36,6 +36,15 @@ TEST(StartUp, LeadsThroughSplashAndLoadingScreenToTheMenuAndItsMusic) {
     EXPECT_EQ(audio().effectsVolume(), 0);
 }
 
+TEST(StartUp, WithoutAWebsiteTheDisclaimerPointsNowhere) {
+    Game game;
+    services().settings.productSiteUrl = "";
+    game.launch();
+    game.run(12s);
+    EXPECT_THAT(game.texts(), testing::Contains(testing::EndsWith("FOR BETTER IDENTIFICATION.")));
+    game.screenshot("app-loading-without-website");
+}
+
 TEST(StartUp, ForgetsWhereTheLastRunEnded) {
     const auto flags = {keys::isInGameScene, keys::calledAdScreen, keys::storePageCalled,
                         keys::isInLevelSelectionScene, keys::coconutPageCalled};
@@ -107,6 +116,41 @@ TEST(Foreground, UnblocksOnlyTheBareMenuAfterAnAbandonedLogin) {
     EXPECT_TRUE(staysBlocked(false, SceneNumber::menu));
     EXPECT_TRUE(staysBlocked(true, SceneNumber::settings));
     EXPECT_FALSE(staysBlocked(true, SceneNumber::menu));
+}
+
+TEST(Reminders, AreScheduledAndCancelledUnderTheSameIds) {
+    Game game;
+    game.log.clear();
+    GVApplication::showLocalNotification();
+    GVApplication::cancelAllLocalNotification();
+    using testing::StartsWith;
+    EXPECT_THAT(game.log, testing::ElementsAre(StartsWith("Notification 1 in 86400 s: Come back"),
+                                               StartsWith("Notification 2 in 120 s: You're"),
+                                               StartsWith("Notification 3 in 1140 s: Hurry"),
+                                               StartsWith("Notification 4 in 259200 s: The"),
+                                               "Notification 1 cancelled", "Notification 2 cancelled",
+                                               "Notification 3 cancelled", "Notification 4 cancelled"));
+}
+
+TEST(JavaDeliveries, ReachOnlyAMenuThatIsOnScreen) {
+    Game game;
+    game.openMenu();
+    JavaReceiver& receiver = *services().javaReceiver;
+    const auto& queue = hub().askALifeRequestVector;
+    receiver.updateResponseId("Take this Life", "Ann", "id1", "response1");
+    EXPECT_EQ(queue.size(), 1u);
+    receiver.clearaskALifeRequestVector();
+    receiver.setFaceBookReceivedIdNull();
+    EXPECT_EQ(saved().get(keys::receivedRequestIds, "absent"), "");
+
+    // The menu goes while the rebuilding of its list is still to come.
+    receiver.addResponseInScrollView();
+    game.inFrame([] { director().replaceScene(Scene::create(Layer::create())); });
+    receiver.updateResponseId("Take this Life", "Ann", "id2", "response2");
+    receiver.addResponseInScrollView();
+    EXPECT_TRUE(queue.empty());
+    game.run(1s);
+    EXPECT_TRUE(game.texts().empty());
 }
 
 }  // namespace

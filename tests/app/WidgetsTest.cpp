@@ -8,6 +8,7 @@ namespace gorvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 class Widgets : public Shell {
@@ -77,8 +78,8 @@ TEST_F(Widgets, ABillboardCutsNamesBetweenCharactersAndShowsOneLeaderAtATime) {
     EXPECT_THAT(game.texts(), IsSupersetOf({"Maximilia...", "800", "77"}));
     EXPECT_EQ(game.findAll("GameScene/MapBackGround/photo_mask.png").size(), 1u);
     game.step();
-    EXPECT_THAT(server.takeRequests(), ElementsAre(testing::StartsWith("/graph/11/picture?"),
-                                                   testing::StartsWith("/graph/12/picture?")));
+    EXPECT_THAT(sent(ScriptedServer::pictures),
+                ElementsAre(HasSubstr("/11/picture?"), HasSubstr("/12/picture?")));
 }
 
 TEST_F(Widgets, ALevelsStarsLightFromTheLeft) {

@@ -55,7 +55,9 @@ void TestPlayer::look(const GVGameLayer& match) {
     std::erase_if(tasks_, [&](const Task& task) {
         return !task.item || wantedDirection(match, *task.item) != task.direction;
     });
+    std::erase_if(misplaced_, [](const GVItemSprite* item) { return !item || item->isShaking; });
     for (GVItemSprite* item : match.items) {
+        if (std::find(misplaced_.begin(), misplaced_.end(), item) != misplaced_.end()) continue;
         const auto direction = wantedDirection(match, *item);
         const bool known = std::ranges::any_of(tasks_, [&](const Task& task) { return task.item == item; });
         if (direction && !known) tasks_.push_back({item, *direction, now_});
@@ -74,16 +76,20 @@ void TestPlayer::choose(const GVGameLayer& match) {
     const auto urgency = [](const Task& task) { return std::pair(task.item->isBomb, -task.item->y()); };
     const Task* best = nullptr;
     for (const Task& task : tasks_) {
-        const bool ready = now_ - task.since >= skill_.reaction.count() && !task.item->isShifting &&
+        const double noticed = task.item == lastItem_ ? task.since : std::max(task.since, turnedAwayAt_);
+        const bool ready = now_ - noticed >= skill_.reaction.count() && !task.item->isShifting &&
                            !wallIsInTheWay(match, *task.item, task.direction) &&
                            (match.lesson != Lesson::special || task.item == match.items.back());
         if (ready && (!best || urgency(task) > urgency(*best))) best = &task;
     }
     if (!best) return;
+    lastItem_ = best->item;
+    turnedAwayAt_ = now_;
     const bool slips = std::bernoulli_distribution(skill_.errorRate)(chance_);
     plan(*best->item, {(slips ? -best->direction : best->direction) * swipeLength, 0});
-    // A slip has to be noticed before it is put right.
-    if (slips && best->direction != 0) tasks_.erase(tasks_.begin() + (best - tasks_.data()));
+    if (!slips || best->direction == 0 || match.lesson != Lesson::none) return;
+    misplaced_.push_back(best->item);
+    tasks_.erase(tasks_.begin() + (best - tasks_.data()));
 }
 
 void TestPlayer::plan(const Node& target, Point travel) {

@@ -1,7 +1,7 @@
 // Plays a match with one finger and no power-ups, and follows its lessons.
 //
-// It acts on nothing until it has seen it for its reaction time, and each gesture takes as long as a
-// quick hand needs. It neither revives nor leaves the match.
+// It attends to one item at a time and needs its reaction time for each, and a gesture takes as long as
+// a quick hand needs. It neither revives nor leaves the match.
 #pragma once
 
 #include <deque>
@@ -14,7 +14,7 @@ class TestPlayer {
 public:
     struct Skill {
         Seconds reaction = 0.4s;
-        // The share of its swipes that go the wrong way.
+        // The share of its swipes that go the wrong way. It notices only when the item starts to shake.
         double errorRate = 0;
     };
 
@@ -43,6 +43,10 @@ private:
     std::mt19937 chance_;
     double now_ = 0;
     std::vector<Task> tasks_;
+    std::vector<Weak<GVItemSprite>> misplaced_;
+    Weak<GVItemSprite> lastItem_;
+    // The eyes move on to the next item as the finger starts on this one.
+    double turnedAwayAt_ = 0;
     // What the finger does in each of the coming steps.
     std::deque<std::function<void()>> gesture_;
 };

@@ -7,6 +7,7 @@ namespace {
 struct Outcome {
     bool won;
     double seconds;
+    int wrongItems;
 };
 
 bool isDecided() {
@@ -17,7 +18,7 @@ Outcome play(Game& game, int level, TestPlayer::Skill skill) {
     startLevel(game, level);
     const double start = game.world.time;
     EXPECT_TRUE(TestPlayer(game, skill).playUntil(isDecided, 600s)) << "Level " << level << " does not end";
-    return {!saved().get(keys::reviveUsed), game.world.time - start};
+    return {!saved().get(keys::reviveUsed), game.world.time - start, matchLayer().lostPoints / itemPoints(1)};
 }
 
 class EachPlace : public testing::TestWithParam<int> {};
@@ -41,24 +42,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachPlace, testing::Range(0, environmentCount))
 
 // For tuning the level file: whole_tests --gtest_also_run_disabled_tests --gtest_filter='*Curve'
 TEST(Levels, DISABLED_ShowTheCurve) {
-    constexpr int tries = 10;
+    constexpr int tries = 20;
     Game game;
     skipLessons();
     for (int place = 0; place < environmentCount; ++place) {
         std::string winsByLevel;
         int wins = 0;
         double seconds = 0;
+        double wrongItems = 0;
         for (int i = 0; i < levelsPerEnvironment; ++i) {
             const int winsBefore = wins;
             for (int attempt = 0; attempt < tries; ++attempt) {
                 const Outcome outcome = play(game, place * levelsPerEnvironment + i, {0.7s, 0.1});
                 wins += outcome.won;
+                wrongItems += outcome.won ? outcome.wrongItems : 0;
                 seconds += outcome.won ? outcome.seconds : 0;
             }
             winsByLevel += fmt::format("{:3}", wins - winsBefore);
         }
-        fmt::print("{:15} wins {:3}%  in {:3.0f} s  by level:{}\n", environmentNames[place],
-                   100 * wins / (tries * levelsPerEnvironment), seconds / std::max(wins, 1), winsByLevel);
+        fmt::print("{:15} wins {:3}%  in {:3.0f} s with {:4.1f} wrong  by level:{}\n",
+                   environmentNames[place], 100 * wins / (tries * levelsPerEnvironment),
+                   seconds / std::max(wins, 1), wrongItems / std::max(wins, 1), winsByLevel);
     }
 }
 

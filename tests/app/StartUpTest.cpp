@@ -1,8 +1,10 @@
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/StartUpScreens.h"
+#include "Classes/matchui/GVGameUI.h"
 #include "Classes/menu/GVMenuScene.h"
 #include "Shell.h"
+#include "driver/Match.h"
 
 namespace gorvel {
 namespace {
@@ -99,6 +101,23 @@ TEST_F(Background, HoldsTimeAndMusicAndNeedsNoMatch) {
     game.run(1.1s);
     EXPECT_TRUE(fired);
     EXPECT_TRUE(audio().isMusicPlaying());
+}
+
+TEST(BackgroundInAMatch, PausesItUnlessThisRunHasOpenedAReviveVideo) {
+    Game game;
+    const auto pauses = [&] {
+        game.enterBackground();
+        game.enterForeground();
+        return hub().gameScene->gameUI->isGamePaused;
+    };
+    skipLessons();
+    startLevel(game, 0);
+    saved().set(keys::calledAdScreen, true);
+    EXPECT_FALSE(pauses());
+
+    game.restart();
+    startLevel(game, 0);
+    EXPECT_TRUE(pauses());
 }
 
 TEST(Foreground, UnblocksOnlyTheBareMenuAfterAnAbandonedLogin) {

@@ -1,7 +1,7 @@
 // A game on the level map, and the few moves that every test of it makes.
 #pragma once
 
-#include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVUIButton.h"
 #include "Classes/map/GVLevelSelectionScene.h"

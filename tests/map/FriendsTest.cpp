@@ -1,0 +1,183 @@
+#include <fmt/ranges.h>
+
+#include "MapFixture.h"
+#include "driver/ScriptedServer.h"
+
+namespace gorvel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view invitation = "Increase Your Score to add Yourself in LeaderBoard";
+constexpr std::string_view nobodyPlayed = "NO FACEBOOK FRIEND PLAYED THIS LEVEL YET..";
+
+std::string leader(std::string_view name, int total) {
+    return fmt::format(R"({{"user_id":8,"total_score":{},"facebook_id":90000000008,"name":"{}"}})", total,
+                       name);
+}
+
+std::string player(int userId, std::string_view name, int levelId, int score) {
+    return fmt::format(R"({{"user_id":{},"name":"{}","level_id":{},"score":{},"avatar":""}})", userId, name,
+                       levelId, score);
+}
+
+std::string friendsReply(const std::vector<std::string>& players, std::string_view boards = "") {
+    return fmt::format(R"({{"responseMsg":{{"leader_board":{{{}}},"freind_level_score":[{}]}}}})", boards,
+                       fmt::join(players, ","));
+}
+
+class MapFriends : public MapFixture {
+protected:
+    void openLoggedIn() {
+        reach(40);
+        logIn(game);
+        openMap();
+        game.run(0.5s);
+    }
+
+    std::vector<int> levelsWithFriends() const {
+        std::vector<int> levels;
+        for (const GVUIButton* level : map()->levelButtons) {
+            if (level->friendPictureAdded) levels.push_back(level->level);
+        }
+        return levels;
+    }
+
+    std::vector<std::string> namesOnCards() const {
+        auto names = game.texts();
+        std::erase_if(names, [](const auto& text) { return !text.ends_with("...") || text == "Loading..."; });
+        return names;
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(MapFriends, OfflineAndLoggedOutTheBillboardsSaySo) {
+    game.sandbox->setOnline(false);
+    openMap();
+    EXPECT_TRUE(game.showsText("Please Connect To Internet To Access LeaderBoard"));
+    game.screenshot("map-billboard-offline");
+
+    game.sandbox->setOnline(true);
+    openMap();
+    EXPECT_TRUE(game.shows("MenuScene/MainScene/facebook_login.png"));
+    game.tap(button(0));
+    EXPECT_TRUE(game.showsText("Connect To FaceBook To Access Your Facebook Friend Score"));
+    game.screenshot("map-friends-logged-out");
+}
+
+TEST_F(MapFriends, AreOnTheBillboardsTheRoadAndTheLevelPopUp) {
+    openLoggedIn();
+    EXPECT_THAT(levelsWithFriends(), ElementsAre(2, 7, 16, 33));
+    EXPECT_TRUE(game.showsText("High Score:"));
+    game.screenshot("map-billboard-leader");
+
+    tapOnMap(button(0));
+    game.run(0.2s);
+    EXPECT_THAT(namesOnCards(), ElementsAre("Sample Bo...", "Sample Al...", "Sample Jo..."));
+    game.screenshot("map-friends-scores");
+    game.drag(screen().at(0.8, 0.06), screen().at(0.2, 0.06));
+    game.run(2s);
+    EXPECT_TRUE(game.showsText("Sample Vi..."));
+    game.tap(closeButton);
+    EXPECT_THAT(namesOnCards(), ElementsAre());
+
+    tapOnMap(button(40));
+    game.run(0.2s);
+    EXPECT_TRUE(game.showsText(nobodyPlayed));
+    game.screenshot("map-friends-none");
+    game.tap(closeButton);
+    scrollTo(map()->billboards[5]);
+    EXPECT_TRUE(game.showsText(invitation));
+    game.screenshot("map-billboard-empty");
+}
+
+TEST_F(MapFriends, ABillboardCyclesThroughItsOwnLeadersWhateverElseTheReplyHolds) {
+    const std::string boards =
+        fmt::format(R"("maxKeyValue":2000000000,"0":[{},{{"name":"Broken"}},{}],"1":[{},{},{}],"10":[{}])",
+                    leader("Ann", 30), leader("Ben", 20), leader("Cy", 0), leader("Di", 9), leader("Ed", 8),
+                    leader("Flo", 7));
+    server.reply("leaderboard.getEnvironment",
+                 friendsReply({player(1, "Me", 3, 1), player(2, "A", 7, 1), player(3, "B", 7, 1),
+                               player(4, "C", -4, 1), player(5, "D", 101, 1), "{}"},
+                              boards));
+    openLoggedIn();
+    EXPECT_THAT(levelsWithFriends(), ElementsAre(0, 6));
+
+    for (const char* name : {"Ann...", "Ben...", "Ann...", "Ann...", "Ben..."}) {
+        tapOnMap(map()->billboards[0]);
+        EXPECT_TRUE(game.showsText(name)) << name;
+    }
+    tapOnMap(map()->billboards[1]);
+    EXPECT_TRUE(game.showsText(invitation));
+    EXPECT_FALSE(game.showsText("Di..."));
+}
+
+TEST_F(MapFriends, CardsAreRankedAndAWrongReplyShowsNone) {
+    server.reply(ScriptedServer::pictures, "no picture");
+    server.reply("user.getFriendsLevelScore",
+                 friendsReply({player(2, "Finn", 1, 120), player(3, "Nil", 1, 0), player(4, "Less", 1, -5),
+                               player(5, "Bartholomew", 1, 300)}));
+    openLoggedIn();
+    game.tap(button(0));
+    game.run(0.2s);
+    EXPECT_THAT(namesOnCards(), ElementsAre("Bartholom...", "Finn..."));
+    game.tap(closeButton);
+
+    server.reply("user.getFriendsLevelScore", friendsReply({player(2, "Finn", 1, 120), "{}"}));
+    game.tap(button(0));
+    game.run(0.2s);
+    EXPECT_THAT(namesOnCards(), ElementsAre());
+    EXPECT_TRUE(game.showsText("Loading..."));
+}
+
+TEST_F(MapFriends, LateScoresDoNotReachAnotherLevelsPopUp) {
+    openLoggedIn();
+    server.hold("user.getFriendsLevelScore");
+    game.waitsForReplies = false;
+    for (const int level : {0, 40}) {
+        tapOnMap(button(level));
+        game.tap(closeButton);
+    }
+    tapOnMap(button(40));
+    server.release("user.getFriendsLevelScore");
+    game.waitsForReplies = true;
+    game.run(0.2s);
+    EXPECT_THAT(namesOnCards(), ElementsAre());
+    EXPECT_EQ(std::ranges::count(game.texts(), nobodyPlayed), 1);
+}
+
+TEST_F(MapFriends, ALoginThatComesToNothingGivesTheMapBack) {
+    const auto expectPlayable = [this] {
+        ASSERT_TRUE(map());
+        game.tap(button(0));
+        EXPECT_TRUE(game.shows(playButton));
+        game.tap(closeButton);
+        EXPECT_TRUE(map()->backButton->isEnabled());
+    };
+    const auto tapLogin = [this] { game.tap(map()->billboards[0]->loginButton); };
+    openMap();
+
+    game.sandbox->setOnline(false);
+    tapLogin();
+    game.tap("GameScene/PauseScreen/Cross_btn.PNG");
+    expectPlayable();
+
+    game.sandbox->setOnline(true);
+    tapLogin();
+    answerSheet(game, "Cancel");
+    game.run(1.5s);
+    expectPlayable();
+
+    server.hold("user.login");
+    game.waitsForReplies = false;
+    tapLogin();
+    answerSheet(game, "Log in");
+    game.pressBack();
+    game.run(46s);
+    expectPlayable();
+    server.release("user.login");
+}
+
+}  // namespace
+}  // namespace gorvel

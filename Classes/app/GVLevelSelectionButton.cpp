@@ -77,7 +77,8 @@ void GVLevelSelectionButton::addLeaderBoardDetails(std::string_view name, int en
         cutUtf8(name, 12) + "..", billboardText.withSize(19).withColor({66, 75, 217}), at(0.74, 0.65), -6);
     leaderScoreLabel = addBillboardLine(std::to_string(leaderScore), billboardScore, at(0.8, 0.44));
     leaderScoreLabel->setZ(10);
-    showLeaderPicture(leaderSocialId, at(0.4, 0.55));
+    leaderFrame = add(Sprite::create("GameScene/MapBackGround/photo_circle.png"), at(0.4, 0.55), 10);
+    showLeaderPicture(leaderSocialId);
 }
 
 void GVLevelSelectionButton::updateLeaderBoardDetails(std::string_view name, int leaderScore,
@@ -85,8 +86,7 @@ void GVLevelSelectionButton::updateLeaderBoardDetails(std::string_view name, int
     if (!leaderNameLabel) return;
     leaderNameLabel->setText(cutUtf8(name, 9) + "...");
     leaderScoreLabel->setText(std::to_string(leaderScore));
-    if (leaderPicture) leaderPicture->removeFromParent();
-    showLeaderPicture(leaderSocialId, at(0.87, 0.65));
+    showLeaderPicture(leaderSocialId);
 }
 
 // The board is drawn at a slant; its lines follow that, and their letters are turned back upright.
@@ -102,13 +102,12 @@ void GVLevelSelectionButton::rotateLabels(Label* label) {
     label->styleLetters(0, label->text().size(), {.rotation = 10});
 }
 
-void GVLevelSelectionButton::showLeaderPicture(std::string_view leaderSocialId, Point framePosition) {
-    leaderPicture = nullptr;
-    auto* frame = add(Sprite::create("GameScene/MapBackGround/photo_circle.png"), framePosition, 10);
-    if (!frame) return;
+void GVLevelSelectionButton::showLeaderPicture(std::string_view leaderSocialId) {
+    if (!leaderFrame) return;
+    leaderFrame->removeChild(leaderPicture);
     leaderPicture =
         SpriteFromUrl::create(profilePictureUrl(leaderSocialId), "GameScene/MapBackGround/photo_mask.png");
-    frame->add(leaderPicture, frame->at(0.518, 0.524), 10);
+    leaderFrame->add(leaderPicture, leaderFrame->at(0.518, 0.524), 10);
 }
 
 void GVLevelSelectionButton::addLifeTimeRemaingLabel() {

@@ -71,7 +71,9 @@ public:
 private:
     void addRewardAmount(int amount, double labelDivisor, std::string_view icon, double iconDivisor);
     Label* addBillboardLine(std::string_view text, const TextStyle& style, Point position, float tilt = -8);
-    void showLeaderPicture(std::string_view leaderSocialId, Point framePosition);
+    void showLeaderPicture(std::string_view leaderSocialId);
+
+    Sprite* leaderFrame = nullptr;
 };
 
 }  // namespace gorvel

@@ -56,6 +56,14 @@ HttpRequest ServerRequest::toHttp(std::string_view tag) const {
             }};
 }
 
+ServerRequest topLevelSaveRequest() {
+    return ServerRequest::forPlayer("user.saveUserInfo")
+        .with("name", "")
+        .with("current_level", saved().get(keys::topLevel))
+        .with("coconut_count", "")
+        .with("power_up_count", "");
+}
+
 ServerRequest scoreSaveRequest(int levelId, int score) {
     return ServerRequest::forPlayer("score.save")
         .with("level_id", levelId)

@@ -51,6 +51,8 @@ private:
     Completion completion_;
 };
 
+// The stored top level.
+ServerRequest topLevelSaveRequest();
 // A level's score, with its stored stars. The server numbers levels from 1.
 ServerRequest scoreSaveRequest(int levelId, int score);
 

@@ -99,11 +99,7 @@ void GVLevelSelectionScene::onHttpRequestCompletedForTopLevel(const ServerReply&
 }
 
 void GVLevelSelectionScene::saveUserTopLevel() {
-    ServerRequest::forPlayer("user.saveUserInfo")
-        .with("name", "")
-        .with("current_level", saved().get(keys::topLevel))
-        .with("coconut_count", "")
-        .with("power_up_count", "")
+    topLevelSaveRequest()
         .onReply(this, [this](const ServerReply&) { getEnvironmentHighScoreAndFbFriendList(); })
         .send("GET Toplevel");
 }

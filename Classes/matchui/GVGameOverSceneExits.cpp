@@ -79,12 +79,7 @@ void GVGameOverScene::openNextLevel() {
 }
 
 void GVGameOverScene::saveUserTopLevel() {
-    ServerRequest::forPlayer("user.saveUserInfo")
-        .with("name", "")
-        .with("current_level", saved().get(keys::topLevel))
-        .with("coconut_count", "")
-        .with("power_up_count", "")
-        .send("GET Toplevel");
+    topLevelSaveRequest().send("GET Toplevel");
 }
 
 }  // namespace gorvel

@@ -90,6 +90,11 @@ TEST_F(MapFriends, AreOnTheBillboardsTheRoadAndTheLevelPopUp) {
     scrollTo(map()->billboards[5]);
     EXPECT_TRUE(game.showsText(invitation));
     game.screenshot("map-billboard-empty");
+
+    for (int tap = 0; tap < 2; ++tap) tapOnMap(map()->billboards[0]);
+    EXPECT_TRUE(game.showsText("Sample Vi..."));
+    EXPECT_EQ(game.findAll(mapPicture("photo_circle.png")).size(), 1u);
+    game.screenshot("map-billboard-next-leader");
 }
 
 TEST_F(MapFriends, ABillboardCyclesThroughItsOwnLeadersWhateverElseTheReplyHolds) {

@@ -15,9 +15,9 @@ Rect solidPartOf(const Node& node) {
     return {box.at(0.1, 0.1), box.size().scaled(0.8, 0.8)};
 }
 
-// A skeleton has no box of its own; this is about what a monkey standing at its origin covers.
-Rect monkeyAt(const Node& skeleton) {
-    return {skeleton.toScreen().apply(Point()) - Point(30, 0), Size(60, 85)};
+// A skeleton has no box of its own; its rig is drawn so that the monkey plays around the anchor.
+Rect playgroundOf(const Node& anchor) {
+    return {screenCentre(anchor) - Point(70, 50), Size(140, 100)};
 }
 
 TEST_F(MapLayout, ShowsAllTenPieces) {
@@ -38,10 +38,11 @@ TEST_F(MapLayout, NothingCoversAnythingElseOrLiesOutOfReach) {
     for (const Sprite* gate : map()->gates)
         things.emplace_back(fmt::format("gate at {}", gate->x()), solidPartOf(*gate));
     for (const auto* billboard : map()->billboards)
-        things.emplace_back(fmt::format("billboard {}", billboard->environmentIndex), solidPartOf(*billboard));
+        things.emplace_back(fmt::format("billboard {}", billboard->environmentIndex),
+                            solidPartOf(*billboard));
     for (const Node* anchor : map()->scrollView->content()->children()) {
         if (anchor->opacity() > 0 || anchor->children().empty()) continue;
-        things.emplace_back(fmt::format("decoration at {}", anchor->x()), monkeyAt(*anchor->children()[0]));
+        things.emplace_back(fmt::format("decoration at {}", anchor->x()), playgroundOf(*anchor));
     }
     ASSERT_EQ(things.size(), 100u + 9 + 10 + 9);
 
@@ -61,7 +62,8 @@ TEST_F(MapLayout, NothingCoversAnythingElseOrLiesOutOfReach) {
         EXPECT_LE(marker.top(), ceiling) << level->level;
         for (const GVUIButton* other : map()->levelButtons) {
             const Rect number(other->toScreen().apply(other->at(0.5, 0.2)) - Point(12, 10), Size(24, 20));
-            EXPECT_TRUE(other == level || !marker.intersects(number)) << level->level << " hides " << other->level;
+            EXPECT_TRUE(other == level || !marker.intersects(number))
+                << level->level << " hides " << other->level;
         }
     }
 }

@@ -80,7 +80,7 @@ TEST_F(LevelStart, TheBackKeyLeavesTheTipForNothing) {
 TEST_F(LevelStart, WithoutALifeLeadsBackOrToTheStore) {
     for (const char* exit :
          {"GameScene/Popups/store_btn.PNG", "GameScene/Popups/No energy/Ask a friend btn.PNG"}) {
-        saved().set(keys::remainingLives, 0);
+        hub().decreaseLife(lives());
         openMap();
         game.log.clear();
         game.tap(button(0));

@@ -1,8 +1,8 @@
 // A game on the level map, and the few moves that every test of it makes.
 #pragma once
 
-#include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVDataManager.h"
+#include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVUIButton.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/map/GVLoadingScene.h"
@@ -31,7 +31,7 @@ protected:
 
     // The first call launches the game.
     void openMap() {
-        if (!hub().menuScene && !map()) game.openMenu();
+        if (!director().runningScene()) game.openMenu();
         hub().gameMode = GameMode::level;
         game.inFrame([] { director().replaceScene(GVLevelSelectionScene::createScene()); });
         game.run(0.1s);

@@ -43,9 +43,9 @@ TEST_F(MapProgress, TheMarkerJumpsOnceThroughTheOpenedGate) {
     EXPECT_EQ(map()->gates[1]->picture(), mapPicture("gate_closed.png"));
     EXPECT_EQ(map()->markerMonkey->parent(), button(9));
     EXPECT_TRUE(inView(9) && inView(10));
-    game.run(0.7s);
-    game.screenshot("map-marker-leaving");
     game.run(0.5s);
+    game.screenshot("map-marker-leaving");
+    game.run(0.9s);
     EXPECT_EQ(map()->markerMonkey->parent(), button(10));
     EXPECT_EQ(map()->markerMonkey->animation(), "animation2");
     game.screenshot("map-marker-arriving");
@@ -108,8 +108,8 @@ TEST_F(MapProgress, RatingIsOfferedEveryFifthLevelWithAPowerUpEveryTenth) {
 }
 
 TEST_F(MapProgress, EachAchievementIsReportedOnce) {
-    const std::pair<int, std::vector<int>> steps[]{{3, {}},   {4, {1}},  {16, {2}}, {24, {}},   {25, {5}},
-                                                   {49, {}},  {50, {6}}, {98, {}},  {99, {10}}, {99, {}}};
+    const std::pair<int, std::vector<int>> steps[]{{3, {}},  {4, {1}},  {16, {2}}, {24, {}},   {25, {5}},
+                                                   {49, {}}, {50, {6}}, {98, {}},  {99, {10}}, {99, {}}};
     for (const auto& [top, reported] : steps) {
         reach(top);
         game.log.clear();

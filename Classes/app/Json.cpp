@@ -17,10 +17,10 @@ const rapidjson::Value& unwrap(const std::shared_ptr<const void>& value) {
 // then reads beyond its table of powers.
 struct Document : rapidjson::Document {
     bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
-        int number = 0;
+        std::int64_t number = 0;
         const auto [end, error] = std::from_chars(digits, digits + length, number);
-        // Nobody can ask for the value of a number that is no int.
-        return error == std::errc() && end == digits + length ? Int(number) : Double(0);
+        // Nobody can ask for the value of a number that is no integer.
+        return error == std::errc() && end == digits + length ? Int64(number) : Double(0);
     }
 };
 

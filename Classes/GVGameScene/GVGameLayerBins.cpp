@@ -16,7 +16,7 @@ constexpr std::string_view greenClock = "GameScene/Timer Mode/Green Circle.PNG";
 constexpr int redClockSeconds = 19;
 
 Label* addValue(Node* box, float size) {
-    const TextBox room{.size = {box->width() * 0.86, size * 1.5}, .shrinkToFit = true};
+    const TextBox room{.size = {box->width() * 0.82, size * 1.5}, .shrinkToFit = true};
     return box->add(Label::create("", numberStyle.withSize(size), room), box->at(0.5, 1 / 2.4), 10);
 }
 
@@ -67,7 +67,7 @@ void GVGameLayer::addHudStrip() {
     hudBase->add(Sprite::create(modeBadge(hub().gameMode)), hudBase->centre());
 
     Sprite* scoreBox = hang("GameScene/Hud/Score btn_base.PNG", 0, screen().x, depth::hudBox);
-    scoreLabel = addValue(scoreBox, 20);
+    scoreLabel = addValue(scoreBox, 30);
     scoreCaption = addCaption(scoreBox);
 
     if (!isMode(GameMode::endless)) {
@@ -76,7 +76,7 @@ void GVGameLayer::addHudStrip() {
         if (isMode(GameMode::timer)) {
             addClock(box);
         } else {
-            levelLabel = addValue(box, 18);
+            levelLabel = addValue(box, 26);
             levelCaption = addCaption(box);
         }
     }

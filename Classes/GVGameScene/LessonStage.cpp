@@ -9,13 +9,20 @@ namespace {
 
 constexpr double slideSeconds = 0.1;
 constexpr int topZ = 1;
-constexpr TextStyle textStyle{.font = fonts::riffic, .size = 20, .color = {0, 83, 213}};
+constexpr TextStyle textStyle{.font = fonts::riffic, .size = 26, .color = {0, 83, 213}};
 
 constexpr std::string_view shade = "MenuScene/Tutorial_Black overlay.PNG";
 constexpr std::string_view sideShade = "MenuScene/Tutorial_Black overlay_02.PNG";
 constexpr std::string_view sidewaysArrow = "GameScene/Tutorial/Swap arrow.png";
 constexpr std::string_view apple = "GameScene/FirstEnvironment/BioItems/Apple.png";
 constexpr std::string_view banana = "GameScene/FirstEnvironment/BioItems/Banana.png";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> powerUpNotes{{
+    {"GameScene/Hud/Slow mo.PNG", "Slows down the speed of the belt for sometime."},
+    {"GameScene/Hud/Magnet.PNG", "Auto sort items towards the right bin."},
+    {"GameScene/Hud/Heal.PNG", "Heals your bin by a certain amount."},
+    {"GameScene/Hud/Thunderbolt.PNG", "Destroys all the items on the belts."},
+}};
 
 void addPicture(Node& popup, std::string_view file, double across, double up, float scale) {
     popup.add(Sprite::create(file), popup.at(across, up))->setScale(scale);
@@ -34,7 +41,7 @@ bool LessonStage::init() {
     smallPopup = addProp("GameScene/Tutorial/Tutorial popup base_02.PNG", {0.5, 0.5}, view.at(0.5, 1.5));
     tutorialPopup = addProp("GameScene/Tutorial/Tutorial popup base.png", {0.5, 0.5}, view.at(0.5, 1.5));
 
-    const TextBox box{.size = tutorialPopup->size().scaled(0.6, 0.85)};
+    const TextBox box{.size = tutorialPopup->size().scaled(0.6, 0.66), .shrinkToFit = true};
     tutorialText = tutorialPopup->add(Label::create("", textStyle, box), tutorialPopup->at(1 / 1.6, 1 / 1.8));
     tutorialHand = add(Sprite::create("GameScene/Tutorial/Monkey hand.png"), {}, topZ);
     tutorialHand->setScale(0.8f);
@@ -127,8 +134,8 @@ void LessonStage::showStacking() {
     page.add(
         Label::create("you can drag down two items to make them one by stacking them up to multiply their "
                       "score with how many times you stack",
-                      textStyle.withSize(18), {page.size().scaled(0.55, 0.8), HAlign::centre, VAlign::top}),
-        page.at(1 / 1.7, 0.5));
+                      textStyle.withSize(24), {page.size().scaled(0.66, 0.8), HAlign::centre, VAlign::top}),
+        page.at(0.6, 0.5));
     addPicture(page, apple, 0.35, 0.4, 0.6f);
     addPicture(page, sidewaysArrow, 0.6, 0.4, 0.45f);
     addPicture(page, banana, 0.85, 0.4, 0.6f);
@@ -143,15 +150,13 @@ void LessonStage::showPowerUps(const Node& button) {
 
     Node& page = *smallPopup.sprite;
     page.removeAllChildren();
-    page.add(
-        Label::create("Slows down the speed of the belt for sometime. \n\nAuto sort items towards the right "
-                      "bin. \n\nHeals your bin by a certain amount. \n\nDestroys all the items on the belts.",
-                      textStyle.withSize(18), {page.size().scaled(0.5, 0.8), HAlign::left, VAlign::top}),
-        page.at(1 / 1.47, 0.5));
-    addPicture(page, "GameScene/Hud/Slow mo.PNG", 0.35, 0.85, 1.2f);
-    addPicture(page, "GameScene/Hud/Magnet.PNG", 0.35, 0.65, 1.2f);
-    addPicture(page, "GameScene/Hud/Heal.PNG", 0.35, 0.45, 1.2f);
-    addPicture(page, "GameScene/Hud/Thunderbolt.PNG", 0.35, 0.33, 1.2f);
+    double up = 0.83;
+    for (const auto& [icon, text] : powerUpNotes) {
+        addPicture(page, icon, 0.35, up, 1);
+        const TextBox box{page.size().scaled(0.49, 0.2), HAlign::left};
+        page.add(Label::create(text, textStyle.withSize(21), box), page.at(0.695, up));
+        up -= 0.21;
+    }
 }
 
 void LessonStage::showBinEventPage(std::function<void()> onNext) {

@@ -7,7 +7,7 @@ namespace gorvel {
 
 namespace {
 
-constexpr TextStyle nameStyle{.font = fonts::arial, .size = 12, .color = colors::black, .bold = true};
+constexpr TextStyle nameStyle{.font = fonts::arial, .size = 22, .color = colors::black, .bold = true};
 constexpr std::string_view menuSkeleton = "Animation/MainScreenAnimation/skeleton";
 
 GVItemSprite* createDisc(std::string_view coconut) {
@@ -56,8 +56,8 @@ void GVItemSprite::removeItemCounter(float) {
 
 void GVItemSprite::displayItemName(std::string_view name) {
     removeChild(namePopup);
-    namePopup = add(Sprite::create("GameScene/GameNamePopup.png"), at(0.5, 0.98), 4);
-    const TextBox box{.size = namePopup->size().scaled(0.9, 0.9), .shrinkToFit = true};
+    namePopup = add(Sprite::create("GameScene/GameNamePopup.png"), at(0.5, 1.15), 4);
+    const TextBox box{.size = namePopup->size().scaled(0.88, 0.55), .shrinkToFit = true};
     nameLabel = namePopup->add(Label::create(name, nameStyle, box), namePopup->centre(), 4);
     unschedule(&GVItemSprite::removeItemCounter);
     schedule(&GVItemSprite::removeItemCounterName, 4.0);

@@ -70,6 +70,7 @@ void GVGameLayer::increasBinHealthMeter(GVBinSprite* bin, const GVItemSprite& it
     } else if (!bin->isFull) {
         if (item.isMonster) {
             checkMonsterState(item, bin);
+            loseIfEmpty(*bin);
         } else {
             fillBin(bin, healthGain(hub().gameMode, definition().levelIndex, item.multiplier));
         }

@@ -1,0 +1,137 @@
+// Measures the real game on the software renderer, and prints one "name value" line for each figure.
+// What lies behind the figures goes to standard error.
+#include <unistd.h>
+
+#include "Process.h"
+#include "Tour.h"
+
+namespace gorvel::bench {
+
+namespace {
+
+void report(std::string_view name, double value) {
+    fmt::print("{} {:.2f}\n", name, value);
+}
+
+// The median frame of one blended sprite that fills the screen.
+double referenceFrameMilliseconds() {
+    Stage stage;
+    Image image(768, 1212);
+    for (Color& pixel : image.pixels)
+        pixel = {static_cast<std::uint8_t>(world().random() % 128), 60, 90, 128};
+    director().overlay().add(Sprite::create(Texture::create(std::move(image))), screen().centre());
+    std::vector<double> frames(600);
+    for (double& frame : frames) frame = timeFrame(stage, [&] { stage.step(); });
+    return quantile(frames, 0.5);
+}
+
+void measureFrames() {
+    const double reference = referenceFrameMilliseconds();
+    Tour tour;
+    tour.walk();
+
+    double worstFrame = 0;
+    for (const auto& [screen, frames] : tour.frames) {
+        fmt::print(stderr, "  {:14} median {:5.1f} ms, 99th percentile {:5.1f} ms\n", screen,
+                   quantile(frames, 0.5), quantile(frames, 0.99));
+        worstFrame = std::max(worstFrame, quantile(frames, 0.99));
+    }
+    double slowestChange = 0;
+    for (const auto& [screen, milliseconds] : tour.sceneChanges) {
+        fmt::print(stderr, "  change: {:16} {:5.1f} ms\n", screen, milliseconds);
+        slowestChange = std::max(slowestChange, milliseconds);
+    }
+    fmt::print(stderr, "  one sprite     median {:5.1f} ms\n", reference);
+    report("match_frame_ratio", quantile(tour.frames["busy match"], 0.5) / reference);
+    report("map_frame_ratio", quantile(tour.frames["scrolling map"], 0.5) / reference);
+    report("worst_frame_ms", worstFrame);
+    report("scene_change_ms", slowestChange);
+}
+
+void measureLogic() {
+    Game game;
+    skipLessons();
+    startLevel(game, levelCount - 1);
+    const double start = game.world.time;
+    const double milliseconds =
+        millisecondsOf([&] { TestPlayer(game).playUntil([] { return matchLayer().isOver; }, 300s); });
+    report("logic_speedup", (game.world.time - start) * 1000 / milliseconds);
+}
+
+void runToFirstFrame(const char* program, const std::filesystem::path& dataFolder) {
+    setenv("LD_PRELOAD", EXIT_ON_FIRST_FRAME, 1);
+    execl(program, program, "--size", "768x1212", "--data-dir", dataFolder.c_str(), nullptr);
+    std::abort();
+}
+
+void measureLaunch() {
+    const TempDir folder;
+    const auto launch = [&](const char* program) {
+        return millisecondsOf([&] { inChildProcess([&] { runToFirstFrame(program, folder.path()); }); });
+    };
+    std::vector<double> bare;
+    std::vector<double> game;
+    for (int i = 0; i < 15; ++i) {
+        bare.push_back(launch(BARE_WINDOW));
+        game.push_back(launch(GAME));
+    }
+    fmt::print(stderr, "  first frame: {:.0f} ms, bare {:.0f} ms\n", quantile(game, 0.5),
+               quantile(bare, 0.5));
+    report("first_frame_ratio", quantile(game, 0.5) / quantile(bare, 0.5));
+}
+
+// The tour itself only notes its sounds, so a real player holds them all meanwhile.
+void tourWithSound() {
+    Tour tour;
+    const auto player = openAudio(files());
+    player->playMusic("Sounds/bg main.mp3");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(files().fullPath("Sounds/1.mp3").parent_path())) {
+        if (!entry.path().filename().string().starts_with("bg "))
+            player->preloadEffect(entry.path().string());
+    }
+    tour.walk();
+}
+
+void measureMemory() {
+    const double bare = inChildProcess([] { runToFirstFrame(BARE_WINDOW, {}); });
+    report("memory_over_bare_mb", inChildProcess(tourWithSound) - bare);
+}
+
+// A run that is lost is followed by another.
+void measureSoak() {
+    Game game;
+    skipLessons();
+    startRun(game, GameMode::endless);
+    TestPlayer player(game);
+    const auto playAnHour = [&] {
+        for (int second = 0; second < 3600; ++second) {
+            if (player.playUntil([] { return saved().get(keys::reviveUsed); }, 1s))
+                startRun(game, GameMode::endless);
+            timeFrame(game, [] {});
+            game.log.clear();
+            game.audio->effects.clear();
+        }
+        return residentMegabytes();
+    };
+    const double afterFirstHour = playAnHour();
+    playAnHour();
+    report("soak_growth_mb", playAnHour() - afterFirstHour);
+}
+
+}  // namespace
+
+}  // namespace gorvel::bench
+
+int main() {
+    using namespace gorvel::bench;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+
+    inChildProcess(measureFrames);
+    inChildProcess(measureLogic);
+    measureLaunch();
+    measureMemory();
+    inChildProcess(measureSoak);
+}

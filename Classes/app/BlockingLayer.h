@@ -19,6 +19,10 @@ public:
     }
 
     virtual bool onTouchBegan(const Touch&) { return true; }
+
+protected:
+    // A button that is being held down beneath it must not fire when the finger lifts.
+    void onEnter() override { input().touchCancel(); }
 };
 
 }  // namespace gorvel

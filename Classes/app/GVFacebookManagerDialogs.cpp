@@ -17,6 +17,8 @@ void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text) {
     if (!layer) return;
     ActivtyIndicator::activityIndicatorOnScene("", layer);
     Sprite* base = addPopUpBase(layer, 2000);
+    // The indicator is shared, and whoever else waits on this layer may take it away.
+    base->add(BlockingLayer::create(), {});
     addCloseButton(
         base, [this, layer, base] { removeInternetPopUp(layer, base); }, 6);
     addPopUpText(base, text, 6);

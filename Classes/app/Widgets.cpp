@@ -1,11 +1,15 @@
 #include "Classes/app/Widgets.h"
 
+#include "Classes/app/BlockingLayer.h"
 #include "Classes/app/Styles.h"
 
 namespace gorvel {
 
 ColorLayer* addDimLayer(Node* parent, int opacity, int z) {
-    auto* veil = parent->add(ColorLayer::create(colors::black), {}, z);
+    auto* veil = parent->add(BlockingLayer::create(), {}, z);
+    // It is not its parent's busy indicator.
+    veil->setTag(-1);
+    veil->setColor(colors::black);
     veil->setOpacity(opacity);
     return veil;
 }

@@ -5,7 +5,7 @@
 
 namespace gorvel {
 
-// A black veil over the whole screen. It lets touches through; a busy indicator is what stops them.
+// A black veil over the whole screen, which keeps touches from what it dims.
 ColorLayer* addDimLayer(Node* parent, int opacity, int z = 0);
 
 // A button in a menu of its own, which is its parent and has the z. The handler plays the click.

@@ -42,6 +42,7 @@ Node* makeRow(const Sheet::Row& row) {
 
 void Sheet::show(Content content) {
     Node& overlay = director().overlay();
+    if (overlay.children().empty()) input().touchCancel();
     Sheet* sheet = engine::create<Sheet>(std::move(content));
     sheet->setVisible(overlay.children().empty());
     overlay.addChild(sheet);

@@ -112,6 +112,32 @@ TEST_F(MainMenu, OpensTheStoreWhenAnotherScreenAskedForIt) {
     }
 }
 
+TEST_F(MainMenu, AButtonHeldDownAsAPopUpOpensDoesNotFire) {
+    game.openMenu();
+    game.press(screenCentre(*game.find(buttons::store)));
+    game.pressBack();
+    game.lift();
+    EXPECT_EQ(currentScene(), SceneNumber::menu);
+}
+
+TEST_F(MainMenu, PopUpsStillBlockItOnceALoginHasTakenTheBusyIndicatorAway) {
+    game.openMenu();
+    const auto expectBlocked = [&] {
+        saved().set(keys::loginInProgress, true);
+        game.enterBackground();
+        game.enterForeground();
+        game.tap(buttons::store);
+        EXPECT_EQ(currentScene(), SceneNumber::menu);
+    };
+    game.sandbox->setOnline(false);
+    game.tap(buttons::logIn);
+    expectBlocked();
+    expectOfflinePopUp();
+
+    game.pressBack();
+    expectBlocked();
+}
+
 TEST_F(MainMenu, BackKeyLeadsFromEveryPageToQuitting) {
     game.openMenu();
     for (const auto button : {buttons::play, buttons::store}) {

@@ -17,19 +17,28 @@ constexpr std::array serverMethods{"config.get",        "leaderboard.getEnvironm
                                    "user.getUserInfo",  "user.getFriendsLevelScore",  "user.login",
                                    "user.saveUserInfo", ScriptedServer::pictures};
 
-// Whether the button is one that somebody who wants to play would press.
-bool leadsOn(const Pressable* button) {
-    if (const auto* level = dynamic_cast<const GVUIButton*>(button)) return level->isUnlocked;
-    const auto named = [&](std::string_view name) { return button->picture().find(name) != name.npos; };
-    return std::ranges::any_of(std::array{"Start_btn", "Play btn", "Play_btn", "skip-button", "Next btn",
-                                          "Watch Ad", "Yes btn", "Restart btn"},
-                               named);
+// The buttons that somebody who wants to play on would press.
+std::vector<Pressable*> waysOn(std::string_view situation) {
+    std::vector<std::string_view> names{"Start_btn", "Play btn", "skip-button",
+                                        "Next btn",  "Yes btn",  "Restart btn"};
+    if (situation == "pause menu") names = {"Play_btn"};
+    if (situation == "revive offer") names = {"Watch Ad", "Buy btn", "Cross_btn"};
+
+    std::vector<Pressable*> buttons = reachableButtons();
+    std::erase_if(buttons, [&](const Pressable* button) {
+        if (const auto* level = dynamic_cast<const GVUIButton*>(button)) return !level->isUnlocked;
+        return std::ranges::none_of(names,
+                                    [&](auto name) { return button->picture().find(name) != name.npos; });
+    });
+    return buttons;
 }
 
 }  // namespace
 
 RandomPlayer::RandomPlayer(unsigned seed, Tally& tally)
     : seed_(seed), chance_(~seed), tally_(tally), game_(seed), referee_(game_, tally) {
+    isDevoted_ = oneIn(2);
+    isClumsy_ = oneIn(3);
     if (seed % 2 == 1) saveAdvancedGame();
     game_.launch();
 }
@@ -59,7 +68,8 @@ void RandomPlayer::play(Seconds duration) {
     wait(1);
     while (steps_ < lastStep_ && fault().empty()) {
         const bool keen = oneIn(2);
-        for (int left = between(1, 25); left > 0 && steps_ < lastStep_ && fault().empty(); --left) {
+        const int longest = keen || !isDevoted_ ? 25 : 5;
+        for (int left = between(1, longest); left > 0 && steps_ < lastStep_ && fault().empty(); --left) {
             keen ? pressOn() : makeRandomMove();
             if (director().hasEnded()) restart();
         }
@@ -156,8 +166,7 @@ void RandomPlayer::pressOn() {
     if (situation.ends_with("in play") || situation.starts_with("lesson") || situation == "match halted") {
         return playWell();
     }
-    std::vector<Pressable*> buttons = reachableButtons();
-    std::erase_if(buttons, std::not_fn(leadsOn));
+    const std::vector<Pressable*> buttons = waysOn(situation);
     if (situation == "modes") {
         oneIn(2) ? tap(screen().centre()) : swipe();
     } else if (buttons.empty()) {
@@ -171,7 +180,8 @@ void RandomPlayer::pressOn() {
 
 // It often breaks off just as the match changes its state, where mischief is most likely to do harm.
 void RandomPlayer::playWell() {
-    const TestPlayer::Skill skill{Seconds(between(2, 6) / 10.0), oneOf(std::array{0.0, 0.0, 0.1, 0.6})};
+    const TestPlayer::Skill skill{Seconds(between(2, isClumsy_ ? 40 : 6) / 10.0),
+                                  oneOf(std::array{0.0, 0.0, 0.1, 0.6})};
     const std::string_view situation = referee_.situation();
     const long end = std::min(steps_ + between(1, 30) * second, lastStep_);
     note("play well");

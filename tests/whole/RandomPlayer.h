@@ -81,6 +81,9 @@ private:
     long steps_ = 0;
     long lastStep_ = 0;
     bool online_ = true;
+    // A devoted player is seldom distracted, and so gets far; a clumsy one loses often.
+    bool isDevoted_ = false;
+    bool isClumsy_ = false;
 };
 
 }  // namespace gorvel

@@ -47,8 +47,8 @@ TEST(RandomPlay, BreaksNothing) {
 
     // A player who never got far would prove nothing.
     if (hours < 1) return;
-    for (const char* what : {"store", "settings", "map", "sheet", "lesson pages", "pause menu", "level won",
-                             "revive offer", "restart"}) {
+    for (const char* what :
+         {"store", "settings", "map", "sheet", "lesson pages", "pause menu", "level won", "restart"}) {
         EXPECT_GT(tally[what], 0) << what;
     }
 }

@@ -17,8 +17,7 @@ constexpr int second = 60;
 
 // These must end by themselves. From any other situation a restless player finds a way out in time.
 bool isPassing(std::string_view situation) {
-    return situation == "loading" || situation == "match halted" || situation == "match decided" ||
-           situation == "change of environment";
+    return situation == "loading" || situation == "match halted" || situation == "match decided";
 }
 
 std::string_view nameOf(Lesson lesson) {
@@ -34,6 +33,14 @@ std::string_view nameOf(Lesson lesson) {
     }
 }
 
+long powerUpsOwned() {
+    long owned = 0;
+    for (const PowerUp kind : {PowerUp::slowMo, PowerUp::thunder, PowerUp::magnet, PowerUp::heal}) {
+        owned += saved().get(powerUpStock(kind));
+    }
+    return owned;
+}
+
 bool takesAllTouches(const Node& node) {
     return dynamic_cast<const BlockingLayer*>(&node) || dynamic_cast<const Sheet*>(&node);
 }
@@ -44,6 +51,7 @@ std::vector<Pressable*> reachableButtons() {
     std::vector<Pressable*> buttons;
     director().stage().forEachShown([&](Node& node) {
         if (auto* button = dynamic_cast<Pressable*>(&node)) {
+            if (dynamic_cast<const ToggleItem*>(node.parent())) return;
             const Point centre = screenCentre(node);
             if (screen().contains(centre) && button->answersTo(centre)) buttons.push_back(button);
         } else if (takesAllTouches(node)) {
@@ -64,7 +72,14 @@ void Referee::watch() {
     const std::string_view before = std::exchange(situation_, findSituation());
     if (situation_ != before || scene_ != director().runningScene()) {
         ++tally_[std::string(situation_)];
-        if (before == "revive offer" && situation_.ends_with("in play")) ++tally_["revived"];
+        if (situation_.ends_with("in play") && (before == "revive offer" || before == "sheet")) {
+            ++tally_[before == "sheet" ? "revived by a video" : "revived for coconuts"];
+        }
+        if (before == "match halted" && situation_.ends_with("run in play") &&
+            scene_ != director().runningScene()) {
+            ++tally_["change of environment"];
+        }
+        if (scene_ != director().runningScene()) lasted_.clear();
         scene_ = director().runningScene();
         inSituation_ = 0;
     }
@@ -116,37 +131,72 @@ std::string_view Referee::findMatchSituation(const GVGameScene& match) const {
     }
     if (match.childWithTag(busyIndicatorTag)) return "revive offer";
     if (game_.shows("GameScene/levelDescription/skip-button.png")) return "lesson about bin events";
-    const bool movesOn = !isLevel && saved().get(keys::environmentChanging) &&
-                         saved().get(keys::runEnvironment) != GVLevelManager::sharedManager()->place();
-    return movesOn ? "change of environment" : "match halted";
+    return "match halted";
 }
 
 void Referee::checkMatch(const GVGameScene& match) {
     const GVGameLayer& play = *match.gameLayer;
     require(play.score >= 0, "The score is below zero");
+    if (situation_ == "level won") {
+        const int level = GVLevelManager::sharedManager()->levelIndex;
+        require(saved().get(keys::topLevel) > level && saved().get(keys::starCount(level)) > 0 &&
+                    saved().get(keys::bestScore(level)) >= play.score,
+                "The win has not been saved");
+    }
     if (!play.isPlaying() || director().isPaused()) return;
 
     require(!play.isOver && !match.childWithTag(busyIndicatorTag), "Play goes on behind a panel");
-    ++playedWithoutNewItem_;
-    if (!play.items.empty() && newestItem_ != play.items.back()) {
-        newestItem_ = play.items.back();
-        playedWithoutNewItem_ = 0;
-    }
-    require(playedWithoutNewItem_ < 30 * second, "No more items come");
+    checkBelts(play);
+    const GVItemSprite* newest = play.items.empty() ? nullptr : play.items.back();
+    mustPass(!newest || newestItem_ == newest, "No more items come");
+    if (newest) newestItem_ = play.items.back();
+    mustPass(!match.gameUI->pauseButton->isEnabled(), "The pause button stays shut");
+    mustPass(match.gameManager->powerUpInUse && ownedPowerUps_ == powerUpsOwned(),
+             "The power-ups stay locked");
+    ownedPowerUps_ = powerUpsOwned();
+    mustPass(std::ranges::any_of(play.bins, [](auto* bin) { return bin->binType != bin->ownType; }),
+             "A bin stays morphed");
+}
+
+void Referee::checkBelts(const GVGameLayer& play) {
     for (const GVItemSprite* item : play.items) {
         require(item->isVisible() && item->y() > -screen().height, "An item has been lost from sight");
+        if (item->isSpecial() || item->isBlasted) continue;
+        require(item->isShifting || std::abs(item->x() - play.belts[item->beltIndex]->x()) < 30,
+                "An item rides beside its belt");
+        require(std::ranges::count(play.bins, item->category, &GVBinSprite::binType) > 0,
+                "An item has no bin");
+    }
+    for (std::size_t place = 0; place < play.bins.size(); ++place) {
+        require(std::abs(play.bins[place]->x() - play.belts[place]->x()) < 60, "A bin has left its belt");
     }
 }
 
+void Referee::mustPass(bool state, std::string_view complaint) {
+    int& steps = lasted_[complaint];
+    steps = state ? steps + 1 : 0;
+    require(steps < 45 * second, complaint);
+}
+
 void Referee::checkForDeadEnd() {
-    const int patience = isPassing(situation_) ? 15 * second : 900 * second;
+    const int patience = isPassing(situation_) ? 15 * second : 400 * second;
     require(inSituation_ < patience, "A dead end");
 
     const bool wantsGesture = situation_ == "lesson in swiping" || situation_ == "lesson about a special";
-    withoutButtons_ = wantsGesture || !reachableButtons().empty() ? 0 : withoutButtons_ + second;
+    const std::vector<Pressable*> buttons = reachableButtons();
+    withoutButtons_ = wantsGesture || !buttons.empty() ? 0 : withoutButtons_ + second;
     // A screen may be blocked for as long as the server keeps it waiting.
     if (!game_.waitsForReplies) withoutButtons_ = 0;
     require(withoutButtons_ < 40 * second, "The screen stays blocked");
+    const auto twins = [](const Pressable* one, const Pressable* other) {
+        return one != other && one->picture() == other->picture() &&
+               screenCentre(*one) == screenCentre(*other);
+    };
+    for (const Pressable* button : buttons) {
+        if (std::ranges::any_of(buttons, std::bind_front(twins, button))) {
+            require(false, fmt::format("{} has been put up twice", button->picture()));
+        }
+    }
     if (situation_ == "pause menu") {
         require(game_.shows("GameScene/PauseScreen/Base.PNG"), "Paused with no pause menu");
     }
@@ -163,15 +213,17 @@ void Referee::checkCounts() {
 
 void Referee::checkProgress() {
     std::size_t index = 0;
-    const auto mustNotFall = [&](const auto& key) {
-        const int value = saved().get(key);
+    const auto mustNotFall = [&](const auto& key, int most = std::numeric_limits<int>::max()) {
+        const int value = std::min<int>(saved().get(key), most);
         if (index == progress_.size()) progress_.push_back(value);
         const int before = std::exchange(progress_[index++], value);
         if (value < before)
             require(false, fmt::format("{} fell from {} to {}", key.name.view(), before, value));
     };
-    for (const auto& key : {keys::topLevel, keys::endlessHighScore, keys::timerHighScore,
-                            keys::totalItemsDisposed, keys::totalMonstersKilled, keys::totalBombsDefused}) {
+    // The map takes back the step beyond the last level.
+    mustNotFall(keys::topLevel, levelCount - 1);
+    for (const auto& key : {keys::endlessHighScore, keys::timerHighScore, keys::totalItemsDisposed,
+                            keys::totalMonstersKilled, keys::totalBombsDefused}) {
         mustNotFall(key);
     }
     for (const auto& key : {keys::firstTutorialShown, keys::binHealthTutorialShown, keys::bubbleTutorialShown,

@@ -31,10 +31,13 @@ private:
     std::string_view findSituation() const;
     std::string_view findMatchSituation(const GVGameScene& match) const;
     void checkMatch(const GVGameScene& match);
+    void checkBelts(const GVGameLayer& play);
     void checkForDeadEnd();
     void checkCounts();
     void checkProgress();
     void require(bool condition, std::string_view complaint);
+    // For a state that play may be in, but not stay in.
+    void mustPass(bool state, std::string_view complaint);
 
     Game& game_;
     Tally& tally_;
@@ -42,13 +45,14 @@ private:
     std::string_view situation_;
     Weak<Scene> scene_;
     Weak<GVItemSprite> newestItem_;
+    long ownedPowerUps_ = 0;
     std::vector<int> progress_;
 
     // In steps, which leave out the time in the background and jumps of the clock.
     int steps_ = 0;
     int inSituation_ = 0;
     int withoutButtons_ = 0;
-    int playedWithoutNewItem_ = 0;
+    std::map<std::string_view, int> lasted_;
 };
 
 }  // namespace gorvel

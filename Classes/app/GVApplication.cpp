@@ -61,7 +61,9 @@ void GVApplication::applicationWillEnterForeground() {
         if (currentScene() == SceneNumber::menu) ActivtyIndicator::PopIfActiveFromScene(hub().menuScene);
     }
     director().startAnimation();
-    audio().resumeAllEffects();
+    // Under the pause menu they stay held, a bomb's ticking among them, until the player resumes.
+    const GVGameScene* match = hub().runningMatch();
+    if (!match || !match->gameUI->isGamePaused) audio().resumeAllEffects();
     audio().resumeMusic();
 }
 

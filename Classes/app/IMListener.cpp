@@ -2,7 +2,6 @@
 
 #include "Classes/GVGameScene/GVGameLayer.h"
 #include "Classes/GVGameScene/GVGameScene.h"
-#include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVSoundManager.h"
@@ -50,10 +49,8 @@ bool payCoconuts() {
 void showRewardInStore(bool wasFirst) {
     const GVMenuScene* menu = hub().runningMenu();
     if (!menu || !menu->storeLayer) return;
-    const GVStoreLayer& store = *menu->storeLayer;
-    if (GVItemSprite* gold = store.goldCoconutCounter) {
-        gold->setGoldCoconutLabel(wallet::count(keys::goldCoconuts));
-    }
+    GVStoreLayer& store = *menu->storeLayer;
+    store.showBalances();
     if (wasFirst) GVFacebookManager::sharedManager()->noInterNetPopUp(store.overlayLayer, messages::adReward);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/map/GVLevelSelectionScene.h"
 
 #include "Classes/GVGameScene/GVConveyorBeltSprite/GVConveyorSprite.h"
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVJniCommunicator.h"
 #include "Classes/app/GVLevelSelectionButton.h"
@@ -92,10 +93,7 @@ void GVLevelSelectionScene::initialiseLevelUI() {
     reportProgress();
 
     if (connection() != Connection::loggedIn) return;
-    if (saved().get(keys::firstSyncDue)) {
-        saved().set(keys::firstSyncDue, false);
-        updateMapScreen();
-    }
+    if (!isProgressSynced()) updateMapScreen();
     getUserTopLevel();
 }
 

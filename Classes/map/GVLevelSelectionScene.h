@@ -68,6 +68,7 @@ private:
     void getUserTopLevel();
     void onHttpRequestCompletedForTopLevel(const ServerReply& reply);
     void saveUserTopLevel();
+    void onHttpRequestCompletedsaveUserTopLevel();
 
     // The billboards.
     void addBillBoard();

@@ -1,5 +1,6 @@
 // One billboard on each piece shows that environment's leaders, or what keeps it from showing them.
 #include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/GVUIButton.h"

@@ -1,4 +1,5 @@
 // The panel under the level pop-up, with the friends' scores on that level.
+#include "Classes/app/Connection.h"
 #include "Classes/app/Keys.h"
 #include "Classes/app/ServerRequest.h"
 #include "Classes/app/SpriteFromUrl.h"

@@ -1,7 +1,8 @@
-// The first map after a login takes over the progress that the game server holds. Every map then
-// compares top levels, uploads the best scores and asks for the leaderboards.
+// The first map after a login takes over the progress that the game server holds; if that fails, the
+// next map tries again. Every map then compares top levels, uploads the best scores and asks for the
+// leaderboards.
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVDataManager.h"
-#include "Classes/app/HBGameUtility.h"
 #include "Classes/app/ServerRequest.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/map/GVLoadingScene.h"
@@ -61,6 +62,7 @@ void GVLevelSelectionScene::onHttpRequestGetUnlockedLevel(const ServerReply& rep
     const auto progress = readProgress(reply.message);
     if (!progress || !saved().get(keys::isInLevelSelectionScene, true)) return;
 
+    saved().set(keys::firstSyncDue, false);
     const int player = saved().get(keys::userId);
     const bool anotherAccount = saved().get(keys::previousUserId) != player;
     if (anotherAccount) {
@@ -89,6 +91,11 @@ void GVLevelSelectionScene::onHttpRequestCompletedForTopLevel(const ServerReply&
     if (!currentLevel) return;
 
     const bool online = HBGameUtility::checkIsNetworkAvailable();
+    // Replies come in the order of their requests, so the first sync has failed.
+    if (!isProgressSynced()) {
+        if (online) getEnvironmentHighScoreAndFbFriendList();
+        return;
+    }
     if (const int serverTop = *currentLevel - 1; serverTop >= saved().get(keys::topLevel)) {
         raiseTopLevel(serverTop);
         if (online) getEnvironmentHighScoreAndFbFriendList();
@@ -100,8 +107,12 @@ void GVLevelSelectionScene::onHttpRequestCompletedForTopLevel(const ServerReply&
 
 void GVLevelSelectionScene::saveUserTopLevel() {
     topLevelSaveRequest()
-        .onReply(this, [this](const ServerReply&) { getEnvironmentHighScoreAndFbFriendList(); })
+        .onReply(this, [this](const ServerReply&) { onHttpRequestCompletedsaveUserTopLevel(); })
         .send("GET Toplevel");
+}
+
+void GVLevelSelectionScene::onHttpRequestCompletedsaveUserTopLevel() {
+    getEnvironmentHighScoreAndFbFriendList();
 }
 
 }  // namespace gorvel

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "Classes/app/GameTables.h"
-#include "Classes/app/HBGameUtility.h"
 
 namespace gorvel {
 
@@ -54,11 +53,6 @@ int totalBestScore(int firstLevel, int count) {
     for (int level = firstLevel; level < firstLevel + count; ++level)
         total += saved().get(keys::bestScore(level));
     return static_cast<int>(std::clamp<std::int64_t>(total, Limits::min(), Limits::max()));
-}
-
-Connection connection() {
-    if (!HBGameUtility::checkIsNetworkAvailable()) return Connection::offline;
-    return saved().get(keys::loggedIn) ? Connection::loggedIn : Connection::loggedOut;
 }
 
 }  // namespace gorvel

@@ -27,8 +27,4 @@ bool isLevelOpen(int level);
 // The sum of the saved best scores, as far as an int goes.
 int totalBestScore(int firstLevel, int count);
 
-// What the billboards and the friends' panel can offer just now.
-enum class Connection { offline, loggedOut, loggedIn };
-Connection connection();
-
 }  // namespace gorvel

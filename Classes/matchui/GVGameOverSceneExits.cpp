@@ -1,6 +1,6 @@
 // The ways on from a level's result: to the map, past a lost level, or to the store.
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVFacebookManager.h"
-#include "Classes/app/HBGameUtility.h"
 #include "Classes/app/ServerRequest.h"
 #include "Classes/app/Wallet.h"
 #include "Classes/map/GVLevelSelectionScene.h"
@@ -72,7 +72,7 @@ void GVGameOverScene::openNextLevel() {
     const int next = playedLevel() + 1;
     saved().set(keys::levelUnlocked(next), true);
     saved().set(keys::topLevel, std::max(saved().get(keys::topLevel), next));
-    if (saved().get(keys::loggedIn) && HBGameUtility::checkIsNetworkAvailable()) {
+    if (connection() == Connection::loggedIn && isProgressSynced()) {
         match().gameLayer->saveScoreInServer();
         saveUserTopLevel();
     }

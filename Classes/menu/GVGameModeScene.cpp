@@ -171,7 +171,8 @@ void GVGameModeScene::chooseMode(const Sprite& box) {
     if (chosen.mode == GameMode::level) {
         director().replaceScene(GVLoadingScene::createScene());
     } else {
-        GVLevelManager::sharedManager()->fetchPlistfileForEndlesAndTimerMode();
+        // A level file that cannot be read must not leave the boxes dead.
+        isModeChosen = GVLevelManager::sharedManager()->fetchPlistfileForEndlesAndTimerMode();
     }
 }
 

@@ -2,11 +2,11 @@
 #include "Classes/menu/GVMenuScene.h"
 
 #include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVGoogleAnalytics.h"
 #include "Classes/app/GVPurchaseManager.h"
 #include "Classes/app/GVSoundManager.h"
-#include "Classes/app/HBGameUtility.h"
 #include "Classes/app/IMListener.h"
 #include "Classes/app/Widgets.h"
 #include "Classes/menu/GVGameModeScene.h"
@@ -75,11 +75,10 @@ void GVMenuScene::addMenuSceneUI() {
     addSocialButtons(*menu);
 
     schedule(&GVMenuScene::checkLife, 1.0);
-    const bool online = HBGameUtility::checkIsNetworkAvailable();
-    if (online) GVStoreLayer::checkRewards();
+    if (connection() != Connection::offline) GVStoreLayer::checkRewards();
     if (isStoreCalledFor()) onClickOpenStore();
     checkFaceBokkRequestPresent();
-    if (online && saved().get(keys::loggedIn)) startBadgePoll();
+    if (connection() == Connection::loggedIn) startBadgePoll();
 }
 
 void GVMenuScene::addScenery() {

@@ -93,7 +93,7 @@ private:
     void hideAskAFriendLayer();
     void movePopupInside();
     void removeRequestList();
-    void showRequestStatus(std::string_view text, double across);
+    void showRequestStatus(std::string_view text);
     void showRequests();
     Sprite* createRequestRow(const GVDataManager::askALifeRequest& request);
     void onLevelYes(const GVLevelSelectionButton& sender);

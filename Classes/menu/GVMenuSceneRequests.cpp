@@ -2,9 +2,9 @@
 //
 // The social network delivers a request again and again until it is deleted there, so two saved lists
 // of ids tell which have been queued and which answered.
+#include "Classes/app/Connection.h"
 #include "Classes/app/GVJniCommunicator.h"
 #include "Classes/app/GVSoundManager.h"
-#include "Classes/app/HBGameUtility.h"
 #include "Classes/app/Styles.h"
 #include "Classes/menu/GVMenuScene.h"
 
@@ -20,6 +20,8 @@ constexpr std::string_view giftAction = "GIFTED A";
 constexpr double badgePollSeconds = 10;
 constexpr double responsePollSeconds = 5;
 constexpr int drawerZ = 100;
+// The list runs off the screen; this is the middle of what shows, as a fraction of its width.
+constexpr double listMiddle = 0.42;
 constexpr std::size_t shownNameBytes = 9;
 
 constexpr TextStyle statusStyle{
@@ -67,7 +69,7 @@ void GVMenuScene::updateFacebookResponseIds(const std::string& message, const st
 void GVMenuScene::addResponseInScrollView() {
     hasPendingRequests = !hub().askALifeRequestVector.empty();
     if (requestListView && hasPendingRequests) showRequests();
-    if (requestListView && !hasPendingRequests) showRequestStatus("NO NEW REQUEST", 0.5);
+    if (requestListView && !hasPendingRequests) showRequestStatus("NO NEW REQUEST");
     hub().askALifeRequestVector.clear();
 }
 
@@ -84,7 +86,7 @@ void GVMenuScene::startBadgePoll() {
 }
 
 void GVMenuScene::checkResponseForNotificationDisplay(float) {
-    if (!HBGameUtility::checkIsNetworkAvailable() || !saved().get(keys::loggedIn)) return;
+    if (connection() != Connection::loggedIn) return;
     java().checkFaceBookLifeRequest();
     if (hasPendingRequests && !askAFriendBadge) {
         askAFriendBadge =
@@ -93,7 +95,7 @@ void GVMenuScene::checkResponseForNotificationDisplay(float) {
 }
 
 void GVMenuScene::checkResponsesScheduler(float) {
-    if (HBGameUtility::checkIsNetworkAvailable()) java().checkFaceBookLifeRequest();
+    if (connection() != Connection::offline) java().checkFaceBookLifeRequest();
 }
 
 void GVMenuScene::moveAskAFreindBase() {
@@ -133,16 +135,15 @@ void GVMenuScene::openAskAFriendLayer() {
     requestListView->setBounces(true);
     requestListView->setScrollBar(colors::white.withAlpha(10), 100);
 
-    std::string_view status = "GETTING REQUEST LIST FROM FACEBOOK";
-    if (!HBGameUtility::checkIsNetworkAvailable()) {
-        status = "NO INTERNET CONNECTION";
-    } else if (!saved().get(keys::loggedIn)) {
-        status = "CONNECT TO FACEBOOK TO ASK LIVES FROM FRIENDS";
-    } else {
-        java().checkFaceBookLifeRequest();
-        schedule(&GVMenuScene::checkResponsesScheduler, responsePollSeconds);
+    switch (connection()) {
+        case Connection::offline: showRequestStatus("NO INTERNET CONNECTION"); break;
+        case Connection::loggedOut: showRequestStatus("CONNECT TO FACEBOOK TO ASK LIVES FROM FRIENDS"); break;
+        case Connection::loggedIn:
+            showRequestStatus("GETTING REQUEST LIST FROM FACEBOOK");
+            java().checkFaceBookLifeRequest();
+            schedule(&GVMenuScene::checkResponsesScheduler, responsePollSeconds);
+            break;
     }
-    showRequestStatus(status, 0.45);
 }
 
 void GVMenuScene::removeRequestList() {
@@ -150,12 +151,12 @@ void GVMenuScene::removeRequestList() {
     unschedule(&GVMenuScene::checkResponsesScheduler);
 }
 
-void GVMenuScene::showRequestStatus(std::string_view text, double across) {
+void GVMenuScene::showRequestStatus(std::string_view text) {
     ScrollView& list = *requestListView;
     list.content()->removeAllChildren();
     list.setContentSize(list.size());
     list.content()->add(Label::create(text, statusStyle, {list.size().scaled(0.7, 0.9)}),
-                        list.at(across, 0.5));
+                        list.at(listMiddle, 0.5));
 }
 
 void GVMenuScene::showRequests() {
@@ -167,7 +168,7 @@ void GVMenuScene::showRequests() {
     float y = -0.22f * list.height();
     float bottom = 0;
     for (const auto& request : hub().askALifeRequestVector) {
-        const Node* row = content.add(createRequestRow(request), {0.42 * list.width(), y});
+        const Node* row = content.add(createRequestRow(request), {listMiddle * list.width(), y});
         bottom = y - row->height() / 1.9f;
         y -= 2 * row->height() / 1.9f;
     }

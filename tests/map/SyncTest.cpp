@@ -106,6 +106,22 @@ TEST_F(MapSync, AWrongReplyChangesNothing) {
     }
 }
 
+TEST_F(MapSync, AfterAFailedFirstSyncNothingIsUploadedAndTheNextMapTriesAgain) {
+    reach(30);
+    saved().set(keys::previousUserId, 77);
+    // Good enough for the top-level check, but not for the sync.
+    syncWith(userInfo("2", R"({"score":5})"));
+    EXPECT_THAT(server.requests("score.save"), IsEmpty());
+    EXPECT_THAT(server.requests("user.saveUserInfo"), IsEmpty());
+    EXPECT_EQ(server.requests("leaderboard.getEnvironment").size(), 1u);
+
+    server.reply("user.getUserInfo", userInfo("2", R"({"score":5,"star_count":1})"));
+    openMap();
+    game.run(1.5s);
+    EXPECT_EQ(saved().get(keys::topLevel), 2);
+    EXPECT_EQ(server.requests("score.save").size(), 2u);
+}
+
 TEST_F(MapSync, GoesNoFurtherThanTheLastLevel) {
     const std::vector<std::string> levels(150, R"({"score":2000000000,"star_count":9})");
     syncWith(userInfo("2000000000", fmt::format("{}", fmt::join(levels, ","))));

@@ -30,8 +30,10 @@ TEST(Pause, HoldsAndHidesTheItemsHoweverItIsOpened) {
         EXPECT_EQ(item.position(), place);
         EXPECT_FALSE(item.isVisible());
         EXPECT_FALSE(saved().get(keys::isInGameScene));
+        EXPECT_TRUE(game.audio->effectsHeld) << "Back in the foreground, a bomb would tick under the menu";
 
         game.tap(buttons::resume);
+        EXPECT_FALSE(game.audio->effectsHeld);
         EXPECT_EQ(match().gameLayer->idleCountdown, 20);
         game.run(0.2s);
         EXPECT_LT(item.y(), place.y);

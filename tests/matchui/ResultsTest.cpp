@@ -95,11 +95,13 @@ TEST(Win, KeepsTheBestScoreAndTheBestStarsEachForItself) {
     EXPECT_EQ(saved().get(keys::topLevel), 25);
 }
 
-TEST(Win, IsUploadedOnlyWhenLoggedInAndOnline) {
+TEST(Win, IsUploadedOnlyWhenLoggedInSyncedAndOnline) {
     MatchScreens game;
     ScriptedServer server;
     game.finish(ResultKind::youWin, 3);
     logIn(game);
+    game.finish(ResultKind::youWin, 3);
+    saved().set(keys::firstSyncDue, false);
     game.sandbox->setOnline(false);
     game.finish(ResultKind::youWin, 3);
     game.step();

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "Classes/GVGameScene/GVGameScene.h"
+#include "Classes/GVGameScene/LevelFile.h"
 #include "Classes/map/GVLoadingScene.h"
 #include "MenuTest.h"
 
@@ -72,6 +75,20 @@ TEST_F(Carousel, IgnoresSideBoxesAndWhateverComesDuringATurn) {
     // Too short for a swipe, so it is a tap.
     game.drag(screen().centre(), screen().centre() + Point(149, 0));
     EXPECT_EQ(hub().gameMode, GameMode::endless);
+}
+
+TEST_F(Carousel, StillAnswersAfterARunThatCouldNotStart) {
+    open();
+    turn("R");
+    std::filesystem::create_directories(game.folder / "DataPlist");
+    std::ofstream(game.folder.path() / LevelFile::path) << "<plist>";
+    game.files->setSearchPaths({game.folder.path(), "IPADNormal"});
+    game.tap(screen().centre());
+    EXPECT_FALSE(game.takeErrors().empty());
+
+    game.files->setSearchPaths({"IPADNormal"});
+    game.tap(screen().centre());
+    EXPECT_TRUE(game.the<GVGameScene>());
 }
 
 TEST_F(Carousel, ShowsTheBestScoresAndLeadsBack) {

@@ -29,9 +29,12 @@ class RecordingAudio : public engine::SilentAudio {
 public:
     void playMusic(std::string_view file) override;
     engine::EffectId playEffect(std::string_view file) override;
+    void pauseAllEffects() override { effectsHeld = true; }
+    void resumeAllEffects() override { effectsHeld = false; }
 
     // Every effect played so far, oldest first.
     std::vector<std::string> effects;
+    bool effectsHeld = false;
 };
 
 // Opens its window, off screen, only when something is drawn.

@@ -95,6 +95,7 @@ void tourWithSound() {
 
 void measureMemory() {
     const double bare = inChildProcess([] { runToFirstFrame(BARE_WINDOW, {}); });
+    fmt::print(stderr, "  bare window: {:.0f} MB\n", bare);
     report("memory_over_bare_mb", inChildProcess(tourWithSound) - bare);
 }
 
@@ -123,15 +124,18 @@ void measureSoak() {
 
 }  // namespace gorvel::bench
 
-int main() {
+int main(int argc, char** argv) {
     using namespace gorvel::bench;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
-    inChildProcess(measureFrames);
-    inChildProcess(measureLogic);
-    measureLaunch();
-    measureMemory();
-    inChildProcess(measureSoak);
+    const std::pair<std::string_view, void (*)()> groups[] = {{"frames", measureFrames},
+                                                              {"logic", measureLogic},
+                                                              {"launch", measureLaunch},
+                                                              {"memory", measureMemory},
+                                                              {"soak", measureSoak}};
+    for (const auto& [name, measure] : groups) {
+        if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc) inChildProcess(measure);
+    }
 }

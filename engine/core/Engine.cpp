@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <malloc.h>
+
 #include <cassert>
 #include <mutex>
 
@@ -22,6 +24,10 @@ Engine::Engine(Services services)
     : services(services), textures(services.files), director(services.device.frameSize()), input(director) {
     assert(!currentEngine);
     setCurrent(this);
+#ifdef __GLIBC__
+    // Left to itself, the allocator soon takes pictures from its heap, and then never gives them back.
+    mallopt(M_MMAP_THRESHOLD, 32 << 10);
+#endif
 }
 
 // Nodes and the game's singletons may still use the services as they go.

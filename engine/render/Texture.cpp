@@ -6,6 +6,25 @@
 
 namespace engine {
 
+namespace {
+
+// A picture whose rows are all alike needs only one of them, and the same goes for its columns.
+Image withoutRepeats(Image image) {
+    const auto& pixels = image.pixels;
+    const bool rowsAlike = std::equal(pixels.begin() + image.width, pixels.end(), pixels.begin());
+    bool columnsAlike = true;
+    for (int y = 0; y < image.height && columnsAlike; ++y) {
+        columnsAlike = std::equal(&image.at(0, y) + 1, &image.at(0, y) + image.width, &image.at(0, y));
+    }
+    if (!rowsAlike && !columnsAlike) return image;
+
+    Image strip(columnsAlike ? 1 : image.width, rowsAlike ? 1 : image.height);
+    for (int y = 0; y < strip.height; ++y) std::copy_n(&image.at(0, y), strip.width, &strip.at(0, y));
+    return strip;
+}
+
+}  // namespace
+
 bool Texture::init(Image image, std::string file, Reload reload) {
     image_ = std::move(image);
     size_ = {image_.width, image_.height};
@@ -13,6 +32,8 @@ bool Texture::init(Image image, std::string file, Reload reload) {
     reload_ = std::move(reload);
     if (image_.pixels.empty()) return false;
     survey();
+    if (reload_) image_ = withoutRepeats(std::move(image_));
+    bytes_ = image_.pixels.size() * sizeof(Color);
     return true;
 }
 
@@ -62,7 +83,7 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
-    if (image_.pixels.empty()) image_ = reload_().value_or(Image(1, 1));
+    if (image_.pixels.empty()) image_ = withoutRepeats(reload_().value_or(Image(1, 1)));
 
     GLuint name = 0;
     glGenTextures(1, &name);

@@ -22,6 +22,7 @@ public:
 
     // In pixels.
     Size size() const { return size_; }
+    std::size_t bytes() const { return bytes_; }
     const std::string& file() const { return file_; }
 
     // The box around all that is not transparent, in pixels from the top left.
@@ -42,6 +43,7 @@ private:
 
     Image image_;
     Size size_;
+    std::size_t bytes_ = 0;
     std::string file_;
     Reload reload_;
     Rect inked_;

@@ -1,5 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <mutex>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -7,11 +12,21 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t prefetchedBytes = std::size_t{7} << 19;
+
 std::optional<Image> decode(const std::string& file, const std::optional<std::string>& bytes) {
     if (!bytes) return std::nullopt;
     auto image = decodeImage(*bytes);
     if (!image) logError("Not a usable picture: {}", file);
     return image;
+}
+
+// A picture takes twice its room while it is decoded, so only a few are at once.
+std::optional<Image> decodeInTurn(const std::string& file, const std::optional<std::string>& bytes) {
+    static std::array<std::mutex, 3> lanes;
+    static std::atomic<std::size_t> arrivals = 0;
+    const std::lock_guard turn(lanes[arrivals++ % lanes.size()]);
+    return decode(file, bytes);
 }
 
 }  // namespace
@@ -24,22 +39,56 @@ Texture* TextureCache::load(std::string_view file) {
     auto prefetched = decoding_.extract(name);
     auto image = prefetched ? prefetched.mapped().get() : reload();
     if (!image) return nullptr;
-    return textures_[name] = create<Texture>(std::move(*image), name, std::move(reload));
+    return keep(name, create<Texture>(std::move(*image), name, std::move(reload)));
 }
 
 void TextureCache::prefetch(std::string_view file) {
     if (find(file) || decoding_.contains(file)) return;
     const std::string name(file);
-    decoding_.emplace(name, std::async(std::launch::async, decode, name, files_.read(name)));
+    decoding_.emplace(name, std::async(std::launch::async, decodeInTurn, name, files_.read(name)));
+    makeRoom();
 }
 
 Texture* TextureCache::add(std::string_view key, Image image) {
-    return textures_[std::string(key)] = Texture::create(std::move(image));
+    return keep(key, Texture::create(std::move(image)));
 }
 
-Texture* TextureCache::find(std::string_view key) const {
+Texture* TextureCache::find(std::string_view key) {
     const auto found = textures_.find(key);
-    return found == textures_.end() ? nullptr : found->second.get();
+    if (found == textures_.end()) return nullptr;
+    Entry& entry = found->second;
+    entry.lastUse = roomsMade_;
+    entry.texture->retain();
+    entry.texture->autorelease();
+    return entry.texture;
+}
+
+Texture* TextureCache::keep(std::string_view key, Texture* texture) {
+    if (!texture) return nullptr;
+    textures_[std::string(key)] = {texture};
+    makeRoom();
+    return texture;
+}
+
+void TextureCache::makeRoom() {
+    ++roomsMade_;
+    // What is being decoded will be a whole screen, or it would not be worth a thread.
+    std::size_t total = decoding_.size() * prefetchedBytes;
+    std::vector<ByName<Entry>::iterator> unused;
+    for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+        total += entry->second.texture->bytes();
+        if (entry->second.inUse()) {
+            entry->second.lastUse = roomsMade_;
+        } else {
+            unused.push_back(entry);
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto oldest = unused.begin(); oldest != unused.end() && total > budgetBytes; ++oldest) {
+        total -= (*oldest)->second.texture->bytes();
+        textures_.erase(*oldest);
+    }
 }
 
 void TextureCache::remove(std::string_view key) {
@@ -58,8 +107,7 @@ SpriteFrame TextureCache::frame(std::string_view name) const {
 
 void TextureCache::purge() {
     frames_.clear();
-    std::erase_if(textures_,
-                  [](const auto& entry) { return !entry.second || entry.second->references() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return !entry.second.inUse(); });
 }
 
 }  // namespace engine

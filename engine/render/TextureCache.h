@@ -1,4 +1,5 @@
-// Loads each picture once, and keeps it until a purge finds that nothing uses it.
+// Loads each picture once. Pictures that no node uses are kept until a purge, or until their room is
+// needed: then those that have been out of use the longest go first.
 #pragma once
 
 #include <future>
@@ -20,6 +21,9 @@ struct SpriteFrame {
 
 class TextureCache {
 public:
+    // Pictures in use count towards it, but are never dropped.
+    static constexpr std::size_t budgetBytes = std::size_t{54} << 20;
+
     explicit TextureCache(Files& files) : files_(files) {}
 
     // An asset name or an absolute path. Null, with a logged error, when it is missing or damaged.
@@ -29,7 +33,8 @@ public:
 
     // For pictures that come from elsewhere than a file. add() replaces what the key held.
     Texture* add(std::string_view key, Image image);
-    Texture* find(std::string_view key) const;
+    // What it returns lives at least until the frame ends.
+    Texture* find(std::string_view key);
     void remove(std::string_view key);
 
     void addFrame(std::string_view name, SpriteFrame frame);
@@ -47,8 +52,20 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct Entry {
+        Ref<Texture> texture;
+        // The last time that room was made while it was in use.
+        int lastUse = 0;
+
+        bool inUse() const { return texture->references() > 1; }
+    };
+
+    Texture* keep(std::string_view key, Texture* texture);
+    void makeRoom();
+
     Files& files_;
-    ByName<Ref<Texture>> textures_;
+    ByName<Entry> textures_;
+    int roomsMade_ = 0;
     ByName<SpriteFrame> frames_;
     ByName<std::future<std::optional<Image>>> decoding_;
     float contentScale_ = 1;

@@ -167,6 +167,20 @@ TEST_F(Drawing, APurgeKeepsOnlyThePicturesInUse) {
     EXPECT_FALSE(textures().find(file));
 }
 
+TEST_F(Drawing, UnusedPicturesMakeRoomOldestFirst) {
+    constexpr int side = 1024;
+    constexpr int fitting = TextureCache::budgetBytes / (side * side * sizeof(Color));
+    for (int i = 0; i <= fitting; ++i) {
+        stage.inFrame([&] {
+            Texture* texture = textures().add(std::to_string(i), Image(side, side));
+            if (i == 0) layer->addChild(Sprite::create(texture));
+        });
+    }
+    EXPECT_TRUE(textures().find("0"));
+    EXPECT_FALSE(textures().find("1"));
+    EXPECT_TRUE(textures().find("2"));
+}
+
 TEST_F(Drawing, WhatCannotBeLoadedIsNullAndNamedInTheLog) {
     writePicture(twoTone(red, green));
     const std::string whole = stage.folder.read("picture.png");

@@ -4,15 +4,6 @@ namespace gorvel {
 
 namespace {
 
-void choose(Game& game, GameMode mode) {
-    if (!director().runningScene()) game.openMenu();
-    hub().gameMode = mode;
-    saved().set(keys::environmentChanging, false);
-    saved().set(keys::runEnvironment, 0);
-    setCurrentScene(SceneNumber::modes);
-    director().resume();
-}
-
 void waitForPlay(Game& game) {
     ASSERT_TRUE(game.runUntil([] { return matchLayer().isPlaying(); }, 5s));
 }
@@ -26,15 +17,27 @@ void skipLessons() {
     }
 }
 
+void openMatch(Game& game, GameMode mode, int levelIndex) {
+    if (!director().runningScene()) game.openMenu();
+    hub().gameMode = mode;
+    saved().set(keys::environmentChanging, false);
+    saved().set(keys::runEnvironment, 0);
+    setCurrentScene(SceneNumber::modes);
+    director().resume();
+    game.inFrame([&] {
+        GVLevelManager& reader = *GVLevelManager::sharedManager();
+        ASSERT_TRUE(mode == GameMode::level ? reader.fetchPlistFile(LevelFile::rootKey, levelIndex)
+                                            : reader.fetchPlistfileForEndlesAndTimerMode());
+    });
+}
+
 void startLevel(Game& game, int index) {
-    choose(game, GameMode::level);
-    game.inFrame([&] { GVLevelManager::sharedManager()->fetchPlistFile(LevelFile::rootKey, index); });
+    openMatch(game, GameMode::level, index);
     waitForPlay(game);
 }
 
 void startRun(Game& game, GameMode mode) {
-    choose(game, mode);
-    game.inFrame([] { GVLevelManager::sharedManager()->fetchPlistfileForEndlesAndTimerMode(); });
+    openMatch(game, mode);
     game.tap("GameScene/Descriptions Screen/Play btn.PNG");
     waitForPlay(game);
 }

@@ -13,7 +13,10 @@ namespace gorvel {
 // Saves what a player has saved who has seen every lesson.
 void skipLessons();
 
-// Each opens the main menu if the game has not been launched, and returns when play has started.
+// Each of these three opens the main menu if the game has not been launched. This one returns at a level's
+// count-down, or on a run's page of rules.
+void openMatch(Game& game, GameMode mode, int levelIndex = 0);
+// These return when play has started.
 void startLevel(Game& game, int index);
 void startRun(Game& game, GameMode mode);
 

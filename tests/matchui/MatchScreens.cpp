@@ -3,25 +3,16 @@
 namespace gorvel {
 
 MatchScreens::MatchScreens() {
-    saved().set(keys::firstTutorialShown, true);
-    saved().set(keys::storePageCalled, false);
-    saved().set(keys::coconutPageCalled, false);
-    launch();
-}
-
-void MatchScreens::open(GameMode mode, int levelIndex) {
-    inFrame([&] {
-        hub().gameMode = mode;
-        saved().set(keys::environmentChanging, false);
-        GVLevelManager& reader = *GVLevelManager::sharedManager();
-        ASSERT_TRUE(mode == GameMode::level ? reader.fetchPlistFile(LevelFile::rootKey, levelIndex)
-                                            : reader.fetchPlistfileForEndlesAndTimerMode());
-    });
+    skipLessons();
+    openMenu();
 }
 
 void MatchScreens::play(GameMode mode, int levelIndex) {
-    open(mode, levelIndex);
-    if (mode != GameMode::level) tap(buttons::play);
+    if (mode == GameMode::level) {
+        startLevel(*this, levelIndex);
+    } else {
+        startRun(*this, mode);
+    }
     ASSERT_TRUE(runUntil([] { return !match().gameLayer->items.empty(); }, 10s));
 }
 

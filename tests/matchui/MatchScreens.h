@@ -4,6 +4,7 @@
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/matchui/Match.h"
 #include "Classes/menu/GVMenuScene.h"
+#include "driver/Match.h"
 #include "driver/Online.h"
 
 namespace gorvel {
@@ -34,9 +35,7 @@ class MatchScreens : public Game {
 public:
     MatchScreens();
 
-    // Up to the count-down, or to the rules page of a run.
-    void open(GameMode mode, int levelIndex = 0);
-    // On into play, with a first item on the belts.
+    // Into play, with a first item on the belts.
     void play(GameMode mode = GameMode::level, int levelIndex = 0);
     // Plays a match that ends so, and goes on to its result screen.
     void finish(ResultKind kind, int levelIndex = 0, int score = 4200, int wrongItems = 0);

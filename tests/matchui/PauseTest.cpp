@@ -64,7 +64,6 @@ TEST(Pause, EndsTheGrabOfAFingerThatIsOnAnItem) {
 
 TEST(Pause, BringsBackABubbleThatTheMagnetPopped) {
     MatchScreens game;
-    saved().set(keys::bubbleTutorialShown, true);
     game.play(GameMode::timer);
     GVGameLayer& play = *match().gameLayer;
     play.bubbles.threshold = play.counter.itemsGenerated + 2;

@@ -6,7 +6,7 @@ namespace {
 
 TEST(CountDown, ShowsThreeDigitsWithTheControlsLockedAndThenStartsPlay) {
     MatchScreens game;
-    game.open(GameMode::level, 12);
+    openMatch(game, GameMode::level, 12);
     EXPECT_TRUE(game.shows("GameScene/Places/School/Background.png"));
     game.run(0.8s);
 
@@ -36,7 +36,7 @@ TEST(CountDown, ShowsThreeDigitsWithTheControlsLockedAndThenStartsPlay) {
 TEST(CountDown, LeavesThePowerUpsLockedForTheFirstLesson) {
     MatchScreens game;
     saved().set(keys::firstTutorialShown, false);
-    game.open(GameMode::level);
+    openMatch(game, GameMode::level);
     game.run(4.2s);
     EXPECT_FALSE(match().gameManager->powerUpButton->isEnabled());
     EXPECT_TRUE(match().gameManager->powerUpInUse);
@@ -55,7 +55,7 @@ TEST(RulesPage, ScrollsThroughItsModesRulesAndHoldsTheMatchUntilPlay) {
                   "WRONG ITEMS IN BINS REDUCES THE TIME IN YOUR TIMER."},
          }) {
         MatchScreens game;
-        game.open(mode);
+        openMatch(game, mode);
         game.run(6s);
         EXPECT_EQ(game.timesHeard("Sounds/3.mp3"), 0);
         EXPECT_TRUE(game.showsText(first));
@@ -78,7 +78,7 @@ TEST(RulesPage, ScrollsThroughItsModesRulesAndHoldsTheMatchUntilPlay) {
 
 TEST(RulesPage, ClosesToTheCarousel) {
     MatchScreens game;
-    game.open(GameMode::timer);
+    openMatch(game, GameMode::timer);
     game.tap(buttons::cross);
     EXPECT_TRUE(game.the<GVGameModeScene>());
     EXPECT_EQ(game.lives(), 5);

@@ -40,10 +40,7 @@ void GVGameLayer::reviveLayer() {
 // The two keys tell the ad listener that the video's outcome is this match's.
 void GVGameLayer::openWatchAds() {
     playClick();
-    if (!ensureOnline(revivePanel)) return;
-    if (!services().ads->isAvailable(rewardedAd)) {
-        return GVFacebookManager::sharedManager()->noInterNetPopUp(revivePanel, messages::noAd);
-    }
+    if (!ensureAdReady(revivePanel)) return;
     saved().set(keys::isInGameScene, true);
     saved().set(keys::calledAdScreen, true);
     services().ads->show(rewardedAd);

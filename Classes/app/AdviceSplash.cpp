@@ -2,6 +2,7 @@
 
 #include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
 #include "Classes/app/Styles.h"
+#include "Classes/app/Widgets.h"
 
 namespace gorvel {
 
@@ -20,7 +21,7 @@ void addMonkey(Node* splash, Advice advice) {
     monkey->addSplashScreenTreeAnimation();
 }
 
-void addBoard(Node* splash, Advice advice, std::string_view text) {
+void addAdvice(Node* splash, Advice advice, std::string_view text) {
     const bool isTip = advice == Advice::tip;
     const std::string_view heading = isTip ? "TIP:" : "FACTS:";
     const TextStyle style{.font = fonts::impact, .size = 20, .color = isTip ? colors::red : Color{0, 0, 255}};
@@ -52,12 +53,11 @@ Sprite* showAdviceSplash(Node* host, Advice advice, std::string_view text, std::
     auto* splash =
         host->add(Sprite::create("GameScene/levelDescription/splash_2_bg.png"), screen().centre(), 2000);
     addMonkey(splash, advice);
-    addBoard(splash, advice, text);
+    addAdvice(splash, advice, text);
     addLogos(splash);
 
-    auto* skip = Button::create("GameScene/levelDescription/skip-button.png",
-                                "GameScene/levelDescription/skip-buttonOC.png");
-    skip->onClick(std::move(onSkip));
+    auto* skip = clickButton("GameScene/levelDescription/skip-button.png",
+                             "GameScene/levelDescription/skip-buttonOC.png", std::move(onSkip));
     splash->add(skip, screen().at(1, 0.5) - Point(skip->width() / (advice == Advice::tip ? 2 : 1.8), 0), 6);
     return splash;
 }

@@ -6,6 +6,15 @@
 
 namespace gorvel {
 
+namespace {
+
+Node* addButtonTextsAndPositions(Node* popup, const Confirmation& confirmation) {
+    return popup->add(
+        clickButton(confirmation.yesPicture, confirmation.yesPressedPicture, confirmation.onYes), {}, 6);
+}
+
+}  // namespace
+
 void showConfirmation(Node* host, Confirmation confirmation) {
     ActivtyIndicator::activityIndicatorOnScene("", host);
     Node* popup = addDimLayer(host, 150, 1200);
@@ -13,9 +22,8 @@ void showConfirmation(Node* host, Confirmation confirmation) {
 
     // The two answers meet in the middle of the base's lower edge.
     const Point joint = base->position() - Point(0, base->height() / 2);
-    auto* yes = Button::create(confirmation.yesPicture, confirmation.yesPressedPicture);
-    yes->onClick(std::move(confirmation.onYes));
-    popup->add(yes, joint - Point(yes->width() / 2, 0), 6);
+    Node* yes = addButtonTextsAndPositions(popup, confirmation);
+    yes->setPosition(joint - Point(yes->width() / 2, 0));
     auto* no = addButton(
         popup, "GameScene/Popups/No btn.PNG", "GameScene/Popups/No btnOC.PNG", {},
         [popup, onNo = std::move(confirmation.onNo)] { onNo(popup); }, 6);

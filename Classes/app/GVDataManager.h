@@ -27,6 +27,8 @@ public:
     GVGameScene* runningMatch() const;
     GVMenuScene* runningMenu() const;
 
+    // From 0 to 5, whatever the store holds.
+    int lives() const { return std::clamp(saved().get(keys::remainingLives), 0, maxLives); }
     // Starts a reload, unless one is pending already.
     void decreaseLife(int count);
     // Grants the lives that have come due, and tells how long the next one takes: " " for none.

@@ -59,5 +59,7 @@ private:
 
 // Whether the device is online. When it is not, the message pop-up says so on the layer.
 bool ensureOnline(Node* layer);
+// The same for whether a rewarded video can be shown.
+bool ensureAdReady(Node* layer);
 
 }  // namespace gorvel

@@ -1,8 +1,9 @@
 #include "Classes/app/ActivtyIndicator.h"
+#include "Classes/app/Confirmation.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVSoundManager.h"
+#include "Classes/app/GameTables.h"
 #include "Classes/app/HBGameUtility.h"
-#include "Classes/app/Keys.h"
 #include "Classes/app/Widgets.h"
 
 namespace gorvel {
@@ -10,6 +11,13 @@ namespace gorvel {
 bool ensureOnline(Node* layer) {
     if (HBGameUtility::checkIsNetworkAvailable()) return true;
     GVFacebookManager::sharedManager()->noInterNetPopUp(layer, messages::offline);
+    return false;
+}
+
+bool ensureAdReady(Node* layer) {
+    if (!ensureOnline(layer)) return false;
+    if (services().ads->isAvailable(rewardedAd)) return true;
+    GVFacebookManager::sharedManager()->noInterNetPopUp(layer, messages::noAd);
     return false;
 }
 
@@ -26,8 +34,7 @@ void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text) {
 
 void GVFacebookManager::removeInternetPopUp(Node* layer, Node* base) {
     playClick();
-    layer->removeChild(base);
-    ActivtyIndicator::PopIfActiveFromScene(layer);
+    closePopup(base, layer);
 }
 
 bool GVFacebookManager::ensureLoggedIn(Node* layer) {

@@ -84,7 +84,7 @@ void GVLevelSelectionButton::addLeaderBoardDetails(std::string_view name, int en
 void GVLevelSelectionButton::updateLeaderBoardDetails(std::string_view name, int leaderScore,
                                                       std::string_view leaderSocialId) {
     if (!leaderNameLabel) return;
-    leaderNameLabel->setText(cutUtf8(name, 9) + "...");
+    leaderNameLabel->setText(shortName(name));
     leaderScoreLabel->setText(std::to_string(leaderScore));
     showLeaderPicture(leaderSocialId);
 }

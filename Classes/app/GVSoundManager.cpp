@@ -13,6 +13,15 @@ int takeNextTrackInTurn() {
     return next;
 }
 
+void storeMuting(bool mute, const Key<bool>& muted, const Key<float>& applied, const Key<float>& chosen) {
+    saved().set(muted, mute);
+    if (mute) {
+        saved().set(applied, 0);
+    } else if (saved().get(applied, 0) == 0) {
+        saved().set(applied, saved().get(chosen));
+    }
+}
+
 }  // namespace
 
 void GVSoundManager::bombCountDownSound() {
@@ -27,6 +36,12 @@ void GVSoundManager::bombDiffuseSound() {
 
 void GVSoundManager::playMenuSceneBackGroundMusic() {
     audio().playMusic("Sounds/bg main.mp3");
+}
+
+void GVSoundManager::resumeMenuMusic() {
+    if (saved().get(keys::menuMusicPlaying)) return;
+    saved().set(keys::menuMusicPlaying, true);
+    playMenuSceneBackGroundMusic();
 }
 
 void GVSoundManager::changeBackGroundMusic() {
@@ -49,17 +64,13 @@ void GVSoundManager::setBackGroundMusicVolume() {
     audio().setMusicVolume(saved().get(keys::appliedMusicVolume));
 }
 
-void GVSoundManager::muteMusic() {
-    saved().set(keys::musicMuted, true);
-    saved().set(keys::appliedMusicVolume, 0);
-    setBackGroundMusicVolume();
+void GVSoundManager::setSoundMuted(bool muted) {
+    storeMuting(muted, keys::soundMuted, keys::appliedSoundVolume, keys::chosenSoundVolume);
+    setBackGroundSoundVolume();
 }
 
-void GVSoundManager::restoreMusic() {
-    saved().set(keys::musicMuted, false);
-    if (saved().get(keys::appliedMusicVolume, 0) == 0) {
-        saved().set(keys::appliedMusicVolume, saved().get(keys::chosenMusicVolume));
-    }
+void GVSoundManager::setMusicMuted(bool muted) {
+    storeMuting(muted, keys::musicMuted, keys::appliedMusicVolume, keys::chosenMusicVolume);
     setBackGroundMusicVolume();
 }
 

@@ -31,6 +31,8 @@ public:
     void WinSound() { play("Sounds/Winning.mp3"); }
 
     void playMenuSceneBackGroundMusic();
+    // Only when a match has had its own music on since.
+    void resumeMenuMusic();
     // The match track that the player chose, or the next one in turn.
     void changeBackGroundMusic();
     // Only when no music is playing.
@@ -40,9 +42,12 @@ public:
     void setBackGroundSoundVolume();
     void setBackGroundMusicVolume();
 
-    // For as long as an ad or a dialog of the platform covers the game.
-    void muteMusic();
-    void restoreMusic();
+    // Unmuting goes back to the volume that the player chose. An ad or a dialog of the platform mutes the
+    // music too, for as long as it covers the game.
+    void setSoundMuted(bool muted);
+    void setMusicMuted(bool muted);
+    void muteMusic() { setMusicMuted(true); }
+    void restoreMusic() { setMusicMuted(false); }
 
     // Null until a bomb has ticked.
     Audio* audioEngine = nullptr;

@@ -37,11 +37,12 @@ void GVUIButton::removeStar() {
     for (Sprite** star : {&middleStar, &leftStar, &rightStar}) removeChild(std::exchange(*star, nullptr));
 }
 
-void GVUIButton::addprofilePic(std::string_view pictureUrl) {
-    auto* frame = add(Sprite::create("GameScene/MapBackGround/map_photo.png"), at(0.2, 0.1), 10);
-    if (!frame) return;
+Sprite* GVUIButton::addPhoto(std::string_view pictureUrl, Point position, int z) {
+    auto* frame = add(Sprite::create("GameScene/MapBackGround/map_photo.png"), position, z);
+    if (!frame) return nullptr;
     frame->add(SpriteFromUrl::create(pictureUrl, "GameScene/MapBackGround/map_mask.png"), frame->centre(),
                10);
+    return frame;
 }
 
 }  // namespace gorvel

@@ -17,7 +17,9 @@ public:
     // Always three, of which `count` are lit from the left. A count beyond 1 to 3 lights none.
     void addStars(int count);
     void removeStar();
-    void addprofilePic(std::string_view pictureUrl);
+    void addprofilePic(std::string_view pictureUrl) { addPhoto(pictureUrl, at(0.2, 0.1), 10); }
+    // A round photo in a frame, which is handed back.
+    Sprite* addPhoto(std::string_view pictureUrl, Point position, int z);
 
     int level = 0;
     bool isUnlocked = false;

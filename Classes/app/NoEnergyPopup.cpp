@@ -29,20 +29,15 @@ void addRechargePanel(Node* base, MenuItem::Callback onAskAFriend) {
 void showNoEnergyPopup(Node* host, NoEnergyPopup popup) {
     ActivtyIndicator::activityIndicatorOnScene("", host);
     Node* shade = addDimLayer(host, popup.shadeOpacity, popup.z);
-    auto* base =
-        shade->add(Sprite::create("GameScene/Game Won & Lost screen/youlost/Base.PNG"), screen().centre(), 3);
-
-    auto* title = Sprite::create("GameScene/Popups/No energy/No Energy.PNG");
-    base->add(title, {base->width() / 2, base->height() - title->height() / 2.2});
-    auto* close = addButton(
-        base, "GameScene/Game Won & Lost screen/youWin/Cross_btn.PNG", {}, {},
+    Sprite* base = addBoard(shade, screen().centre(), 3);
+    addBoardHeader(
+        base, "GameScene/Popups/No energy/No Energy.PNG",
         [shade, onClose = std::move(popup.onClose)] { onClose(shade); }, 6);
-    close->setPosition({base->width() - close->width() / 2, base->height() / 1.1 + close->height() / 2.5});
 
     addRechargePanel(base, std::move(popup.onAskAFriend));
 
-    auto* store = Button::create("GameScene/Popups/store_btn.PNG", "GameScene/Popups/store_btnOC.PNG");
-    store->onClick(std::move(popup.onStore));
+    auto* store = clickButton("GameScene/Popups/store_btn.PNG", "GameScene/Popups/store_btnOC.PNG",
+                              std::move(popup.onStore));
     base->add(store, {base->width() / 2, base->y() - base->height() / 1.25}, 6);
 }
 

@@ -1,4 +1,7 @@
 #include "Classes/app/Urls.h"
+#include "Classes/Prelude.h"
+#include "Classes/app/GVGoogleAnalytics.h"
+#include "Classes/app/Keys.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +48,12 @@ std::string profilePictureUrl(std::string_view socialId) {
 
 void openLink(std::string_view link) {
     if (!link.empty()) engine::device().openUrl(std::string(link));
+}
+
+void openRatingPage() {
+    saved().set(keys::gameRated, true);
+    logEvent("Settings", "Rate Us");
+    openLink(services().settings.storePageUrl);
 }
 
 }  // namespace gorvel

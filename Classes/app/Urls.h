@@ -16,4 +16,7 @@ std::string profilePictureUrl(std::string_view socialId);
 // Opens one of the build's links in the device's browser. A link that is not set opens nothing.
 void openLink(std::string_view link);
 
+// The game's page in the app store. A player who has been sent there is not asked to rate it again.
+void openRatingPage();
+
 }  // namespace gorvel

@@ -7,6 +7,7 @@
 #include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/GVUIButton.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/map/MapRules.h"
 #include "Classes/menu/GVGameModeScene.h"
 
@@ -43,12 +44,6 @@ std::string piecePicture(int piece) {
     return mapPicture(fmt::format("map{}.png", piece));
 }
 
-void resumeMenuMusic() {
-    if (saved().get(keys::menuMusicPlaying)) return;
-    saved().set(keys::menuMusicPlaying, true);
-    GVSoundManager::sharedManager()->playMenuSceneBackGroundMusic();
-}
-
 }  // namespace
 
 Scene* GVLevelSelectionScene::createScene() {
@@ -78,7 +73,7 @@ bool GVLevelSelectionScene::init() {
 }
 
 void GVLevelSelectionScene::initialiseLevelUI() {
-    resumeMenuMusic();
+    GVSoundManager::sharedManager()->resumeMenuMusic();
     saved().set(keys::isInLevelSelectionScene, true);
     listenToKeyReleases([this](KeyCode key) { onExitButtonPressed(key); });
 
@@ -139,18 +134,12 @@ void GVLevelSelectionScene::addAnimations() {
 }
 
 void GVLevelSelectionScene::addCornerButtons() {
-    const Rect view = screen();
-    constexpr std::string_view backPressed = "MenuScene/Store/Back btnOC.PNG";
-    backButton = GVLevelSelectionButton::create("MenuScene/Store/Back btn.PNG", backPressed, backPressed,
-                                                [this] { goBackToGameModeScreen(); });
-    backButton->setPosition(view.at(0, 1) + backButton->at(1 / 1.8, -1 / 1.7));
-
-    energyButton =
-        GVLevelSelectionButton::create(mapPicture("energy_empty.png"), {}, [this] { openStoreUI(); });
-    energyButton->setPosition(view.at(1, 1) - energyButton->at(1 / 1.7, 1 / 1.7));
+    backButton = addBackButton(
+        this, [this] { goBackToGameModeScreen(); }, 12);
+    energyButton = addButton(
+        this, mapPicture("energy_empty.png"), {}, {}, [this] { openStoreUI(); }, 12);
+    energyButton->setPosition(screen().at(1, 1) - energyButton->at(1 / 1.7, 1 / 1.7));
     energyButton->addLifeTimeRemaingLabel();
-
-    addChild(Menu::create({energyButton, backButton}), 12);
 }
 
 void GVLevelSelectionScene::addLevelButton(int level) {

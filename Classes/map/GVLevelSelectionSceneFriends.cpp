@@ -1,9 +1,9 @@
 // The panel under the level pop-up, with the friends' scores on that level.
 #include "Classes/app/Connection.h"
-#include "Classes/app/Keys.h"
 #include "Classes/app/ServerRequest.h"
 #include "Classes/app/SpriteFromUrl.h"
 #include "Classes/app/Styles.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/map/MapRules.h"
 
@@ -27,7 +27,7 @@ Sprite* friendCard(const fbFriendListStructureForCurrentLevel& person) {
               card->at(0.5, 0.4));
     auto* scoreBox = Sprite::create("GameScene/levelDescription/friends_score_box.png");
     card->add(scoreBox, card->at(0.5, 0.3) - scoreBox->at(0, 1));
-    card->add(Label::create(cutUtf8(person.name, 9) + "...", nameStyle), card->at(0.5, 0.8));
+    card->add(Label::create(shortName(person.name), nameStyle), card->at(0.5, 0.8));
     scoreBox->add(Label::create(std::to_string(person.score), scoreStyle), scoreBox->centre());
     return card;
 }
@@ -83,12 +83,10 @@ void GVLevelSelectionScene::addFriendList() {
     // No wider than the screen, or a narrow one would cut the third card off.
     const Size window{std::min(friendsPanel->width(), screen().width), 0.55 * friendsPanel->height()};
     auto* strip =
-        add(ScrollView::create(ScrollView::Direction::horizontal, window), screen().origin(), panelZ);
+        add(createScrollList(ScrollView::Direction::horizontal, window, 10), screen().origin(), panelZ);
     friendsScrollView = strip;
     const int count = static_cast<int>(friendsForLevel.size());
-    strip->setBounces(true);
     strip->setContentSize(window.scaled(0.7 * (count - 2), 1));
-    strip->setScrollBar(colors::white.withAlpha(10), 100);
     for (int index = 0; index < count; ++index) {
         strip->content()->add(friendCard(friendsForLevel[index]), strip->at(0.15 + 0.35 * index, 0.6));
     }

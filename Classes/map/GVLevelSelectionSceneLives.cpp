@@ -1,16 +1,15 @@
 // The two buttons in the map's corners: the lives, which lead to the store, and the way back.
 #include "Classes/app/GVDataManager.h"
-#include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVSoundManager.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/map/GVLevelSelectionScene.h"
-#include "Classes/map/MapRules.h"
 #include "Classes/menu/GVGameModeScene.h"
 #include "Classes/menu/GVMenuScene.h"
 
 namespace gorvel {
 
 void GVLevelSelectionScene::checkLife(float) {
-    const int lives = std::clamp(saved().get(keys::remainingLives), 0, maxLives);
+    const int lives = hub().lives();
     if (std::exchange(shownLives, lives) != lives) drawEnergyBars();
 
     const bool full = lives == maxLives;
@@ -20,12 +19,9 @@ void GVLevelSelectionScene::checkLife(float) {
 }
 
 void GVLevelSelectionScene::drawEnergyBars() {
-    for (Sprite* bar : std::exchange(energyBars, {})) bar->removeFromParent();
-    for (int index = 0; index < shownLives; ++index) {
-        Sprite* bar = Sprite::create(mapPicture("energy_bar.png"));
-        if (shownLives == 1) bar->setColor(colors::red);
-        energyBars.push_back(energyButton->add(bar, energyButton->at(0.15, 0.5) + bar->at(index + 0.5, 0)));
-    }
+    for (Sprite* bar : energyBars) bar->removeFromParent();
+    energyBars = addEnergyBars(energyButton, shownLives);
+    if (shownLives == 1) energyBars.front()->setColor(colors::red);
 }
 
 void GVLevelSelectionScene::openStoreUI() {

@@ -1,11 +1,9 @@
 // What the map makes of a newly opened level: the marker's jump, and now and then the rate-us offer.
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/Confirmation.h"
-#include "Classes/app/GVGoogleAnalytics.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/GVUIButton.h"
 #include "Classes/app/GameTables.h"
-#include "Classes/app/SpriteFromUrl.h"
 #include "Classes/app/Styles.h"
 #include "Classes/app/Urls.h"
 #include "Classes/app/Wallet.h"
@@ -55,9 +53,7 @@ void GVLevelSelectionScene::restMarkerOn(GVUIButton* button) {
 }
 
 void GVLevelSelectionScene::placeMarker(GVUIButton* button, Point photoAt, int photoZ) {
-    markerFrame = button->add(Sprite::create(mapPicture("map_photo.png")), photoAt, photoZ);
-    markerFrame->add(SpriteFromUrl::create(saved().get(keys::socialPictureUrl), mapPicture("map_mask.png")),
-                     markerFrame->centre(), 10);
+    markerFrame = button->addPhoto(saved().get(keys::socialPictureUrl), photoAt, photoZ);
     markerMonkey =
         button->add(SkeletonNode::create("Animation/BinMonkey/Monkey", 0.6f), button->at(0.5, 0.43));
 }
@@ -104,10 +100,8 @@ void GVLevelSelectionScene::removeRateUsPopUP(Node* popup) {
 
 void GVLevelSelectionScene::rateTheGame(Node* popup) {
     removeRateUsPopUP(popup);
-    saved().set(keys::gameRated, true);
-    logEvent("Settings", "Rate Us");
     playClick();
-    openLink(services().settings.storePageUrl);
+    openRatingPage();
 }
 
 }  // namespace gorvel

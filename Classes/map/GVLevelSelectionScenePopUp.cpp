@@ -43,11 +43,9 @@ void fillItemBox(Sprite* box, const std::vector<ItemEntry>& items) {
 
 // Each bin with a box of its items under it, from the top down.
 void addItemList(Sprite* base, int environment, const ItemSet& items) {
-    auto* view = ScrollView::create(ScrollView::Direction::vertical, base->size().scaled(0.81, 0.47));
+    auto* view = createScrollList(ScrollView::Direction::vertical, base->size().scaled(0.81, 0.47));
     base->add(view, base->at(0.1, 0.14), 4);
-    view->setBounces(true);
     view->setContentSize(view->size().scaled(1, 0.9 * 3.3));
-    view->setScrollBar(colors::white, 100);
 
     struct Section {
         std::string_view bin;
@@ -79,22 +77,17 @@ void GVLevelSelectionScene::loadGamePlayWithOutFriendList() {
     setMapEnabled(false);
     ActivtyIndicator::activityIndicatorOnScene("", this);
 
-    auto* base =
-        add(Sprite::create("GameScene/Game Won & Lost screen/youlost/Base.PNG"), screen().at(0.5, 1 / 1.73));
+    Sprite* base = addBoard(this, screen().at(0.5, 1 / 1.73));
     setLevelPopUpRaised(base, true);
     base->add(Sprite::create("GameScene/levelDescription/border.png"), base->at(0.51, 0.24), 7);
-    auto* title = Sprite::create("GameScene/Descriptions Screen/Description.PNG");
-    base->add(title, base->at(0.5, 1) - title->at(0, 1 / 2.2));
+    addBoardHeader(
+        base, "GameScene/Descriptions Screen/Description.PNG", [this, base] { refreshScene(base); }, 8);
 
     auto* play = addButton(
         base, "GameScene/Descriptions Screen/Play btn.PNG", "GameScene/Descriptions Screen/Play btnOC.PNG",
         {}, [this, base] { startLevel(base); }, 8);
     play->setPosition({base->width() / 2, base->y() - base->height() + 0.37 * play->height()});
     play->setScale(0.8f);
-    auto* close = addButton(
-        base, "GameScene/Game Won & Lost screen/youWin/Cross_btn.PNG", {}, {},
-        [this, base] { refreshScene(base); }, 8);
-    close->setPosition(base->at(1, 1 / 1.1) + close->at(-0.5, 1 / 2.5));
 
     const int environment = environmentOfLevel(selectedLevel);
     addLevelBox(base, selectedLevel);

@@ -16,7 +16,7 @@ namespace gorvel {
 void GVLevelSelectionScene::startLevel(Sprite* base) {
     playClick();
     if (playPressed) return;
-    const bool hasLife = saved().get(keys::remainingLives) > 0;
+    const bool hasLife = hub().lives() > 0;
     // Found out here, a fault leaves the player on a pop-up that can be closed.
     if (hasLife && !GVLevelManager::canPlayLevel(selectedLevel)) return;
 

@@ -1,5 +1,6 @@
 #include "Classes/map/GVLoadingScene.h"
 
+#include "Classes/app/Styles.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 
 namespace gorvel {
@@ -9,7 +10,7 @@ namespace {
 constexpr std::string_view lesson =
     "This game educates players about waste segregation. "
     "Waste disposed correctly to relevant bins leads to effective waste management.";
-constexpr TextStyle lessonStyle{.font = "fonts/RifficFree-Bold.ttf", .size = 25, .outline = {colors::red, 1}};
+constexpr TextStyle lessonStyle{.font = fonts::riffic, .size = 25, .outline = {colors::red, 1}};
 
 }  // namespace
 

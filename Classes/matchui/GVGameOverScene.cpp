@@ -49,7 +49,7 @@ void GVGameOverScene::gameOverScene(ResultKind kind) {
     levelWon = kind == ResultKind::youWin;
 
     resultLayer = addDimLayer(&match(), 150, 12);
-    const Node& base = *resultLayer->add(Sprite::create(resultPicture("youlost/Base")), screen().centre(), 3);
+    const Node& base = *addBoard(resultLayer, screen().centre(), 3);
     addTitle(base);
     addButtons(base);
     if (kind == ResultKind::gameOver) {

@@ -57,7 +57,7 @@ void GVGameOverScene::onClickDetail() {
     unscheduleAll();
     resultLayer->removeAllChildren();
 
-    detailsBase = resultLayer->add(Sprite::create(resultPicture("youlost/Base")), screen().centre(), 2000);
+    detailsBase = addBoard(resultLayer, screen().centre(), 2000);
     detailsBase->setScale(1, 0.01f);
     detailsBase->run(scaleTo(0.2, 1));
     detailsBase->add(Sprite::create(resultPicture("Details/Details")), detailsBase->at(0.5, 1 / 1.2), 10);

@@ -39,8 +39,12 @@ void GVGameUI::addCountDown(float) {
     auto* digit = GVItemSprite::create(fmt::format("GameScene/{}.png", countDownNumber));
     match().add(digit, screen().centre(), 10);
     digit->setScale(0.01f);
-    digit->run(sequence(scaleTo(1.1, 1.6f), call([digit] { digit->removeFromParent(); })));
+    digit->run(sequence(scaleTo(1.1, 1.6f), call([digit] { removeCountDownImage(digit); })));
     --countDownNumber;
+}
+
+void GVGameUI::removeCountDownImage(Node* digit) {
+    match().removeChild(digit);
 }
 
 }  // namespace gorvel

@@ -43,6 +43,7 @@ public:
 private:
     void addBackground();
     void addCountDown(float);
+    static void removeCountDownImage(Node* digit);
 
     void startGame(Node* rulesPage);
     void moveBackToSelectMode();

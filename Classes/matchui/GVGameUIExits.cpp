@@ -36,7 +36,7 @@ void GVGameUI::checkLifeAvailable(Node* host) {
     if (isLevelMode()) {
         // Nothing else in a match grants the lives that have come back during it.
         if (hub().getIsLifeNeedLoad()) hub().getLifeLoadTime();
-        if (saved().get(keys::remainingLives) < 1) {
+        if (hub().lives() == 0) {
             showNoEnergyPopup(host,
                               {.z = 1202,
                                .shadeOpacity = 120,

@@ -22,15 +22,6 @@ ToggleItem* createSwitch(std::string_view onName, MenuItem* offFace, const Key<b
     return saved().get(muted) ? ToggleItem::create(offFace, onFace) : ToggleItem::create(onFace, offFace);
 }
 
-void storeMuting(bool mute, const Key<bool>& muted, const Key<float>& applied, const Key<float>& chosen) {
-    saved().set(muted, mute);
-    if (mute) {
-        saved().set(applied, 0);
-    } else if (saved().get(applied, 0) == 0) {
-        saved().set(applied, saved().get(chosen));
-    }
-}
-
 }  // namespace
 
 void GVGameUI::onClickPauseGame() {
@@ -93,17 +84,13 @@ void GVGameUI::addPauseToggles(const Node& base, Menu& menu) {
 void GVGameUI::onClickOfGameSoundBtn(const ToggleItem& toggle) {
     playClick();
     logEvent("Game UI", "Pause", "Sound on/off");
-    storeMuting(toggle.selectedItem() == soundOffItem, keys::soundMuted, keys::appliedSoundVolume,
-                keys::chosenSoundVolume);
-    GVSoundManager::sharedManager()->setBackGroundSoundVolume();
+    GVSoundManager::sharedManager()->setSoundMuted(toggle.selectedItem() == soundOffItem);
 }
 
 void GVGameUI::onClickOfGameMusicBtn(const ToggleItem& toggle) {
     playClick();
     logEvent("Game UI", "Pause", "Music on/off");
-    storeMuting(toggle.selectedItem() == musicOffItem, keys::musicMuted, keys::appliedMusicVolume,
-                keys::chosenMusicVolume);
-    GVSoundManager::sharedManager()->setBackGroundMusicVolume();
+    GVSoundManager::sharedManager()->setMusicMuted(toggle.selectedItem() == musicOffItem);
 }
 
 }  // namespace gorvel

@@ -50,10 +50,8 @@ void addRules(Node& list, Size paper, const std::array<Rule, 4>& rules) {
 
 void addRulesList(Node& base) {
     auto* paper = base.add(Sprite::create(rulesPicture("Text base")), base.at(0.5, 1 / 2.2));
-    auto* view = ScrollView::create(ScrollView::Direction::vertical, paper->size().scaled(0.95, 0.8));
+    auto* view = createScrollList(ScrollView::Direction::vertical, paper->size().scaled(0.95, 0.8));
     base.add(view, offCentre(*paper, -1 / 2.4, -1 / 2.6), 4);
-    view->setBounces(true);
-    view->setScrollBar(colors::white, 100);
     view->setContentSize(view->size().scaled(1, 2.07));
     addRules(*view->content(), paper->size(),
              hub().gameMode == GameMode::endless ? endlessRules : timerRules);
@@ -65,17 +63,13 @@ void GVGameUI::loadDescriptionPageForEndlees() {
     ActivtyIndicator::activityIndicatorOnScene("", &match());
     auto* base = match().add(Sprite::create(rulesPicture("Base")), centre(), 1200);
     base->add(Sprite::create("MenuScene/ModeSelection/mode_bg.png"), base->centre(), -1);
-    auto* title = Sprite::create(rulesPicture("Description"));
-    base->add(title, {base->width() / 2, base->height() - title->height() / 2.2});
+    addBoardHeader(
+        base, rulesPicture("Description"), [this] { moveBackToSelectMode(); }, 3);
     addRulesList(*base);
 
     auto* play = addButton(
         base, rulesPicture("Play btn"), rulesPicture("Play btnOC"), {}, [this, base] { startGame(base); }, 3);
     play->setPosition({base->width() / 2, base->y() - base->height() + play->height() * 0.65});
-    auto* close = addButton(
-        base, "GameScene/Game Won & Lost screen/youWin/Cross_btn.PNG", {}, {},
-        [this] { moveBackToSelectMode(); }, 3);
-    close->setPosition({base->width() - close->width() / 2, base->height() / 1.1 + close->height() / 2.5});
 }
 
 void GVGameUI::startGame(Node* rulesPage) {

@@ -100,11 +100,10 @@ void GVGameModeScene::addBackground() {
 }
 
 void GVGameModeScene::addArrow(std::string_view name, float across, void (GVGameModeScene::*turn)()) {
-    Button* arrow = Button::create(picture(name));
-    add(arrow, screen().at(across, 0.3) + arrow->at(0.5 - across, 0), 4);
-    arrow->onTouch([this, turn](Button::Event event) {
-        if (event == Button::Event::ended && !isRotating) (this->*turn)();
+    Button* arrow = clickButton(picture(name), {}, [this, turn] {
+        if (!isRotating) (this->*turn)();
     });
+    add(arrow, screen().at(across, 0.3) + arrow->at(0.5 - across, 0), 4);
 }
 
 void GVGameModeScene::addModeBoxes() {
@@ -132,14 +131,10 @@ void GVGameModeScene::addModeDetails(Sprite* box) {
 }
 
 void GVGameModeScene::addButtons() {
-    Node* back = addButton(
-        this, "MenuScene/Store/Back btn.PNG", "MenuScene/Store/Back btnOC.PNG", {},
-        [this] { goBackToHomeScreen(); }, 5);
-    back->setPosition(screen().at(0, 1) + back->at(1 / 1.8, -1 / 1.7));
-
-    Node* watchAd = addButton(
-        this, "MenuScene/Store/watch_ad_btn.png", "MenuScene/Store/watch_ad_btnOC.png", {},
-        [this] { ShowGameModeMenuAdd(); }, 1);
+    addBackButton(
+        this, [this] { goBackToHomeScreen(); }, 5);
+    Node* watchAd = addWatchAdButton(
+        this, [this] { ShowGameModeMenuAdd(); }, 1);
     watchAd->setPosition(screen().at(0.5, 0) + watchAd->at(0, 1 / 1.8));
 }
 
@@ -209,14 +204,9 @@ void GVGameModeScene::insertImageTOFirstPosition() {
 
 void GVGameModeScene::ShowGameModeMenuAdd() {
     playClick();
-    if (!ensureOnline(this)) return;
-    GVFacebookManager* social = GVFacebookManager::sharedManager();
-    if (services().ads->isAvailable(rewardedAd)) {
-        services().ads->show(rewardedAd);
-        social->loadLayerFromGameMode(this);
-    } else {
-        social->noInterNetPopUp(this, messages::noAd);
-    }
+    if (!ensureAdReady(this)) return;
+    GVFacebookManager::sharedManager()->loadLayerFromGameMode(this);
+    services().ads->show(rewardedAd);
 }
 
 void GVGameModeScene::goBackToHomeScreen() {

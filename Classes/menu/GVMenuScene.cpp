@@ -39,10 +39,7 @@ bool GVMenuScene::init() {
     setCurrentScene(SceneNumber::menu);
     saved().set(keys::isInGameScene, false);
     saved().set(keys::isInMenuScene, true);
-    if (!saved().get(keys::menuMusicPlaying)) {
-        saved().set(keys::menuMusicPlaying, true);
-        GVSoundManager::sharedManager()->playMenuSceneBackGroundMusic();
-    }
+    GVSoundManager::sharedManager()->resumeMenuMusic();
 
     hub().menuScene = this;
     GVPurchaseManager::sharedManager()->menuScene = this;

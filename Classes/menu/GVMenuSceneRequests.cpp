@@ -6,6 +6,7 @@
 #include "Classes/app/GVJniCommunicator.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/Styles.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/menu/GVMenuScene.h"
 
 namespace gorvel {
@@ -22,7 +23,6 @@ constexpr double responsePollSeconds = 5;
 constexpr int drawerZ = 100;
 // The list runs off the screen; this is the middle of what shows, as a fraction of its width.
 constexpr double listMiddle = 0.42;
-constexpr std::size_t shownNameBytes = 9;
 
 constexpr TextStyle statusStyle{
     .font = fonts::grobold, .size = 25, .color = {238, 243, 69}, .shadow = {colors::black}};
@@ -130,10 +130,9 @@ void GVMenuScene::openAskAFriendLayer() {
     askAFriendButton->setEnabled(true);
     drawer.removeChild(std::exchange(askAFriendBadge, nullptr));
 
-    requestListView = add(ScrollView::create(ScrollView::Direction::vertical, drawer.size().scaled(0.8, 0.7)),
-                          drawer.position() - drawer.at(0.2, 1 / 2.8), drawerZ);
-    requestListView->setBounces(true);
-    requestListView->setScrollBar(colors::white.withAlpha(10), 100);
+    requestListView =
+        add(createScrollList(ScrollView::Direction::vertical, drawer.size().scaled(0.8, 0.7), 10),
+            drawer.position() - drawer.at(0.2, 1 / 2.8), drawerZ);
 
     switch (connection()) {
         case Connection::offline: showRequestStatus("NO INTERNET CONNECTION"); break;
@@ -187,8 +186,7 @@ Sprite* GVMenuScene::createRequestRow(const GVDataManager::askALifeRequest& requ
 
     Sprite* row = Sprite::create("MenuScene/black box.PNG.png");
     row->setOpacity(0);
-    row->add(Label::create(cutUtf8(request.senderName, shownNameBytes) + "...", nameStyle),
-             row->at(0.5, 0.88));
+    row->add(Label::create(shortName(request.senderName), nameStyle), row->at(0.5, 0.88));
     row->add(Label::create(action, actionStyle), row->at(0.35, 0.6));
     row->add(Sprite::create(picture("Life")), row->at(0.8, 0.6));
     row->add(Sprite::create(picture("Lines")), row->at(0.55, 0.01));

@@ -8,16 +8,13 @@
 #include "Classes/app/Styles.h"
 #include "Classes/app/Urls.h"
 #include "Classes/app/Widgets.h"
-#include "Classes/menu/GVMenuScene.h"
 #include "Classes/menu/HelpText.h"
+#include "Classes/menu/MenuOverlay.h"
 #include "services/Services.h"
 
 namespace gorvel {
 
 namespace {
-
-// Above the main menu's busy indicator.
-constexpr int overlayZ = 1003;
 
 constexpr TextStyle titleStyle{
     .font = fonts::riffic, .size = 55, .shadow = {colors::black}, .glow = {0, 0, 0, 200}};
@@ -45,7 +42,7 @@ std::string GVSettingLayer::picture(std::string_view name) {
 // The one overlay serves every page. What lay on it goes with the page, pop-ups included.
 void GVSettingLayer::beginPage(SceneNumber page) {
     setCurrentScene(page);
-    if (!overlay) overlay = addDimLayer(parent(), 200, overlayZ);
+    if (!overlay) overlay = addMenuOverlay();
     overlay->removeAllChildren();
     settingPanel = overlay->add(Sprite::create(picture("CommonBg.png")), screen().centre(), 3);
     panelButtons.clear();
@@ -57,15 +54,6 @@ GVLevelSelectionButton* GVSettingLayer::addPanelButton(std::string_view name, Ha
     return addButton(
         settingPanel, picture(fmt::format("{}.PNG", name)), picture(fmt::format("{}OC.PNG", name)), {},
         [this, handler] { (this->*handler)(); }, 3);
-}
-
-GVLevelSelectionButton* GVSettingLayer::addBackButton(MenuItem::Callback onClick) {
-    return addButton(settingPanel, "MenuScene/Store/Back btn.PNG", "MenuScene/Store/Back btnOC.PNG", {},
-                     std::move(onClick), 3);
-}
-
-float GVSettingLayer::bottomRowY(const Node& button) const {
-    return 0.09f * settingPanel->height() + button.height() / 3.2f;
 }
 
 void GVSettingLayer::addPageTitle(std::string_view title, float heightDivisor) {
@@ -91,25 +79,20 @@ void GVSettingLayer::openSetting() {
     const Node* help = addToColumn("Help & about btn", 0.33, &GVSettingLayer::onCllickHelp);
     addToColumn("Credits_btn", 0.23, &GVSettingLayer::openCredits);
     addToColumn("Rate Us btn", 0.13, &GVSettingLayer::rateTheGame);
-    addBottomRow();
+    addFooterButtons();
 
     Sprite* base = Sprite::create(picture("Music settings base.PNG"));
     settingPanel->add(base, {centre.x, 0.33 * panelHeight + 1.5 * help->height() + base->height() / 2});
     onClickSound();
 }
 
-// Its buttons slide in from either side.
-void GVSettingLayer::addBottomRow() {
-    Node* back = addBackButton([] { hub().menuScene->onClickRereshPage(); });
-    const float y = bottomRowY(*back);
-    back->setPosition({screen().x - back->width(), y});
-    slideTo(back, {screen().x + back->width() / 1.8, y});
+void GVSettingLayer::addFooterButtons() {
+    const Node* back = addFooterBackButton(settingPanel);
     if (saved().get(keys::loggedIn)) return;
 
     Node* login =
         panelButtons.emplace_back(addPanelButton("Facebook connect_btn", &GVSettingLayer::settingFbButton));
-    login->setPosition({screen().right() + login->width(), y});
-    slideTo(login, {screen().right() - login->width() / 2, y});
+    slideInFromTheRight(login, back->y());
 }
 
 void GVSettingLayer::onCllickHelp() {
@@ -118,18 +101,17 @@ void GVSettingLayer::onCllickHelp() {
     beginPage(SceneNumber::help);
     addPageTitle("HELP", 2.8f);
 
-    Node* back = addBackButton([this] { onClickGoBack(); });
-    back->setPosition({screen().x + back->width(), bottomRowY(*back)});
+    Node* back = addBackButton(
+        settingPanel, [this] { onClickGoBack(); }, 3);
+    back->setPosition({screen().x + back->width(), footerY(*settingPanel, *back)});
     Node* feedback = addPanelButton("Feedback_btn", &GVSettingLayer::openFeedBackPage);
-    feedback->setPosition({screen().right() - feedback->width() / 1.8, bottomRowY(*feedback)});
+    feedback->setPosition({screen().right() - feedback->width() / 1.8, footerY(*settingPanel, *feedback)});
 
-    auto* list = ScrollView::create(ScrollView::Direction::vertical, settingPanel->size().scaled(0.95, 0.55));
+    auto* list = createScrollList(ScrollView::Direction::vertical, settingPanel->size().scaled(0.95, 0.55));
     const Point corner{screen().centre().x + back->width() / 7 - list->width() / 1.87,
                        back->y() + 0.64 * back->height()};
     settingPanel->add(list, corner, 4);
     fillHelpList(*list);
-    list->setBounces(true);
-    list->setScrollBar(colors::white, 100);
 }
 
 void GVSettingLayer::openCredits() {
@@ -152,7 +134,8 @@ void GVSettingLayer::openCredits() {
     settingPanel->add(Sprite::create("MenuScene/MainScene/Gorvel.png"), settingPanel->at(0.5, 0.44))
         ->setScale(0.8f);
 
-    Node* back = addBackButton([this] { onClickGoBack(); });
+    Node* back = addBackButton(
+        settingPanel, [this] { onClickGoBack(); }, 3);
     back->setPosition({screen().centre().x, 0.04 * settingPanel->height() + back->height()});
 
     auto* monkey = SkeletonNode::create("Animation/mokeyAnimation/MapAnimation/map3/Monkey", 0.9f);
@@ -178,9 +161,7 @@ void GVSettingLayer::openFeedBackPage() {
 void GVSettingLayer::rateTheGame() {
     playClick();
     if (!ensureOnline(overlay)) return;
-    saved().set(keys::gameRated, true);
-    logEvent("Settings", "Rate Us");
-    openLink(services().settings.storePageUrl);
+    openRatingPage();
 }
 
 void GVSettingLayer::settingFbButton() {

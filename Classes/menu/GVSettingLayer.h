@@ -14,8 +14,8 @@ class GVSettingLayer : public Layer {
 public:
     static GVSettingLayer* create() { return engine::create<GVSettingLayer>(); }
 
-    // Shows the settings page afresh, in place of whatever page is up. The layer must be a child of the
-    // main menu.
+    // Shows the settings page afresh, in place of whatever page is up. It goes over the data
+    // hub's main menu.
     void openSetting();
 
 private:
@@ -26,9 +26,7 @@ private:
     void beginPage(SceneNumber page);
     void addPageTitle(std::string_view title, float heightDivisor);
     GVLevelSelectionButton* addPanelButton(std::string_view name, Handler handler);
-    GVLevelSelectionButton* addBackButton(MenuItem::Callback onClick);
-    float bottomRowY(const Node& button) const;
-    void addBottomRow();
+    void addFooterButtons();
 
     // The buttons.
     void onCllickHelp();

@@ -1,12 +1,11 @@
 #include "Classes/store/GVStoreLayer.h"
 
 #include "Classes/GVGameScene/GVItemSprite/GVItemSprite.h"
-#include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/Wallet.h"
 #include "Classes/app/Widgets.h"
-#include "Classes/menu/GVMenuScene.h"
+#include "Classes/menu/MenuOverlay.h"
 #include "services/Services.h"
 
 namespace gorvel {
@@ -14,9 +13,6 @@ namespace gorvel {
 namespace {
 
 constexpr std::string_view panelPicture = "MenuScene/Store/Store BG.PNG";
-
-// Above the busy indicator with which the main menu shuts off its own buttons.
-constexpr int overlayZ = 1003;
 
 // It comes in from beyond the left edge of the screen.
 void slideInCounter(Node& panel, GVItemSprite* counter, Point target) {
@@ -27,19 +23,17 @@ void slideInCounter(Node& panel, GVItemSprite* counter, Point target) {
 }  // namespace
 
 void GVStoreLayer::openStore() {
-    GVMenuScene* mainMenu = hub().menuScene;
     services().ads->cache(rewardedAd);
     setCurrentScene(SceneNumber::store);
 
-    overlayLayer = addDimLayer(mainMenu, 200, overlayZ);
+    overlayLayer = addMenuOverlay();
     contentPanel = overlayLayer->add(Sprite::create(panelPicture), screen().centre(), 3);
     buttonPanel = overlayLayer->add(Sprite::create(panelPicture), screen().centre(), 3);
     buttonPanel->setOpacity(0);
 
     addTitle();
-    auto* menu = buttonPanel->add(Menu::create(), {}, 3);
-    addTabButtons(*menu);
-    addFooterButtons(*menu, *mainMenu);
+    addTabButtons(*buttonPanel->add(Menu::create(), {}, 3));
+    addFooterButtons();
 
     loadDailyRewardspage();
     if (saved().get(keys::storePageCalled)) loadEnergyLayer();
@@ -83,21 +77,11 @@ void GVStoreLayer::addTabButtons(Menu& menu) {
     }
 }
 
-void GVStoreLayer::addFooterButtons(Menu& menu, GVMenuScene& mainMenu) {
-    const auto rowOf = [this](const Node* button) {
-        return buttonPanel->height() * 0.09 + button->height() / 3.2;
-    };
-
-    auto* back = GVLevelSelectionButton::create(
-        "MenuScene/Store/Back btn.PNG", "MenuScene/Store/Back btnOC.PNG", "MenuScene/Store/Back btnOC.PNG",
-        [&mainMenu] { mainMenu.onClickRereshPage(); });
-    menu.add(back, {screen().x - back->width(), rowOf(back)});
-    slideTo(back, {screen().x + back->width() / 1.8, back->y()});
-
-    auto* watchAd = GVLevelSelectionButton::create(
-        "MenuScene/Store/watch_ad_btn.png", "MenuScene/Store/watch_ad_btnOC.png", [this] { ShowAdd(); });
-    menu.add(watchAd, {screen().right() + watchAd->width(), rowOf(watchAd)});
-    slideTo(watchAd, {screen().right() - watchAd->width() / 2, watchAd->y()});
+void GVStoreLayer::addFooterButtons() {
+    addFooterBackButton(buttonPanel);
+    Node* watchAd = addWatchAdButton(
+        buttonPanel, [this] { ShowAdd(); }, 3);
+    slideInFromTheRight(watchAd, footerY(*buttonPanel, *watchAd));
 }
 
 void GVStoreLayer::beginTab(StoreTab tab) {
@@ -149,12 +133,7 @@ void GVStoreLayer::showMessage(std::string_view text) {
 // The ad listener pays the reward.
 void GVStoreLayer::ShowAdd() {
     playClick();
-    if (!ensureOnline(overlayLayer)) return;
-    if (services().ads->isAvailable(rewardedAd)) {
-        services().ads->show(rewardedAd);
-    } else {
-        showMessage(messages::noAd);
-    }
+    if (ensureAdReady(overlayLayer)) services().ads->show(rewardedAd);
 }
 
 }  // namespace gorvel

@@ -43,7 +43,7 @@ private:
     // GVStoreLayer.cpp: what all tabs share.
     void addTitle();
     void addTabButtons(Menu& menu);
-    void addFooterButtons(Menu& menu, GVMenuScene& mainMenu);
+    void addFooterButtons();
     void beginTab(StoreTab tab);
     void disableButtons(StoreTab tab);
     void addCoconutCounters(float edgeX, double widthsToTheLeft);

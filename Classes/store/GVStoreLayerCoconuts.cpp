@@ -6,6 +6,7 @@
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/GameTables.h"
 #include "Classes/app/HBGameUtility.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/store/GVStoreLayer.h"
 #include "Classes/store/StorePieces.h"
 
@@ -32,7 +33,8 @@ void GVStoreLayer::loadCoconutLayer() {
     addCoconutCountersBeside(*base);
 
     const Size size = base->size().scaled(1.1, 0.9);
-    auto* grid = store::scrollView(ScrollView::Direction::vertical, size, size.scaled(1, 1.5));
+    auto* grid = createScrollList(ScrollView::Direction::vertical, size);
+    grid->setContentSize(size.scaled(1, 1.5));
     contentPanel->add(grid, base->position() - Point(base->width() / 1.95, base->height() / 2.28), 1203);
     addPackCards(*grid->content());
 }
@@ -52,9 +54,9 @@ void GVStoreLayer::addPackCards(Node& grid) {
 
 void GVStoreLayer::addPackOffer(Sprite& card, std::size_t packIndex) {
     const auto buy = [this, packIndex] { onPackPurchase(coconutPacks[packIndex]); };
-    auto* button = packIndex == 0 ? store::clickButton(store::buyPicture, store::buyPressedPicture, buy)
-                                  : store::clickButton("MenuScene/Store/CoconutsTab/Price btn.PNG",
-                                                       "MenuScene/Store/CoconutsTab/Price btnOC.PNG", buy);
+    auto* button = packIndex == 0 ? clickButton(store::buyPicture, store::buyPressedPicture, buy)
+                                  : clickButton("MenuScene/Store/CoconutsTab/Price btn.PNG",
+                                                "MenuScene/Store/CoconutsTab/Price btnOC.PNG", buy);
     card.add(button, card.at(0.5, 1 / 8.0));
     addCoconutTabChilds(card, *button, packIndex);
 }

@@ -1,10 +1,11 @@
 // The tab that shows the player's lives, sells a full set of them, and asks friends for one.
+#include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVGoogleAnalytics.h"
 #include "Classes/app/GVJniCommunicator.h"
 #include "Classes/app/GVSoundManager.h"
-#include "Classes/app/GameTables.h"
 #include "Classes/app/HBGameUtility.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/store/GVStoreLayer.h"
 #include "Classes/store/StorePieces.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int restorePrice = 10;
 constexpr std::string_view energyFullText = "Energy is full!";
-
-int lives() {
-    return std::clamp(saved().get(keys::remainingLives), 0, maxLives);
-}
 
 }  // namespace
 
@@ -30,35 +27,30 @@ void GVStoreLayer::loadEnergyLayer() {
     showLives();
     addCoconutCountersBeside(*base);
     addRestoreButton(*base);
-    if (lives() < maxLives) addAskAFriendButton(*base);
+    if (hub().lives() < maxLives) addAskAFriendButton(*base);
 }
 
 void GVStoreLayer::addRestoreButton(Sprite& base) {
-    auto* button =
-        store::clickButton(store::buyPicture, store::buyPressedPicture, [this] { onRestoreLives(); });
+    auto* button = clickButton(store::buyPicture, store::buyPressedPicture, [this] { onRestoreLives(); });
     base.add(button, base.at(0.5, 1 / 8.0));
     store::addGoldPrice(*button, restorePrice, 2.2, 1.4);
 }
 
 void GVStoreLayer::addAskAFriendButton(const Sprite& base) {
-    auto* button =
-        store::clickButton("MenuScene/Store/Energy/Ask a friend btn.PNG",
-                           "MenuScene/Store/Energy/Ask a friend btnOC.PNG", [this] { onAskAFriend(); });
+    auto* button = clickButton("MenuScene/Store/Energy/Ask a friend btn.PNG",
+                               "MenuScene/Store/Energy/Ask a friend btnOC.PNG", [this] { onAskAFriend(); });
     contentPanel->add(button,
                       base.position() + Point(base.width() / 6 - button->width() / 4, -base.height()));
 }
 
 void GVStoreLayer::showLives() {
-    livesCountLabel->setText(std::to_string(lives()));
+    livesCountLabel->setText(std::to_string(hub().lives()));
     energyMeter->removeAllChildren();
-    for (int life = 0; life < lives(); ++life) {
-        auto* segment = Sprite::create("GameScene/MapBackGround/energy_bar.png");
-        energyMeter->add(segment, energyMeter->at(0.15, 0.5) + Point(segment->width() * (life + 0.5), 0));
-    }
+    addEnergyBars(energyMeter, hub().lives());
 }
 
 void GVStoreLayer::onRestoreLives() {
-    if (lives() == maxLives) return showMessage(energyFullText);
+    if (hub().lives() == maxLives) return showMessage(energyFullText);
     if (!payGold(restorePrice)) return;
 
     logEvent("Store", "Lives", "Restore Lives");
@@ -67,7 +59,7 @@ void GVStoreLayer::onRestoreLives() {
 }
 
 void GVStoreLayer::onAskAFriend() {
-    if (lives() == maxLives) return showMessage(energyFullText);
+    if (hub().lives() == maxLives) return showMessage(energyFullText);
 
     playClick();
     const bool loggedIn = saved().get(keys::loggedIn);

@@ -4,10 +4,11 @@
 #include "Classes/app/GVLevelSelectionButton.h"
 #include "Classes/app/GVSoundManager.h"
 #include "Classes/app/HBGameUtility.h"
+#include "Classes/app/Styles.h"
 #include "Classes/app/Wallet.h"
+#include "Classes/app/Widgets.h"
 #include "Classes/store/GVStoreLayer.h"
 #include "Classes/store/SavedStreak.h"
-#include "Classes/store/StorePieces.h"
 
 namespace gorvel {
 
@@ -87,7 +88,8 @@ void GVStoreLayer::addCoconutTree(const Sprite& timerBase) {
 
 void GVStoreLayer::addDayStrip(int dueDay) {
     const Size size = contentPanel->size().scaled(1, 0.2);
-    auto* strip = store::scrollView(ScrollView::Direction::horizontal, size, size.scaled(0.7 * 2.8, 1));
+    auto* strip = createScrollList(ScrollView::Direction::horizontal, size);
+    strip->setContentSize(size.scaled(0.7 * 2.8, 1));
     contentPanel->add(strip, {screen().x, contentPanel->y() - contentPanel->height() / 3}, 1201);
     strip->jumpToPercent(10);
 

@@ -8,16 +8,10 @@ namespace gorvel::store {
 inline constexpr std::string_view buyPicture = "MenuScene/Store/Store_Powerups/Buy btn.PNG";
 inline constexpr std::string_view buyPressedPicture = "MenuScene/Store/Store_Powerups/Buy btnOC.PNG";
 
-// A button that needs no menu.
-Button* clickButton(std::string_view normal, std::string_view pressed, std::function<void()> onClick);
-
 // A price in gold coconuts. The number and the icon stand at the button's width over their divisors.
 void addGoldPrice(Node& button, int price, double numberDivisor, double iconDivisor);
 
 // The round badge that tells how many of a thing the player has. Its label starts empty.
 Label* addCountBadge(Node& parent, Point position, float textSize);
-
-// Bounces at its ends, and keeps a white bar showing.
-ScrollView* scrollView(ScrollView::Direction direction, Size size, Size contentSize);
 
 }  // namespace gorvel::store

@@ -23,10 +23,14 @@ double timeFrame(Stage& stage, const std::function<void()>& step) {
 }
 
 void Tour::watch(const std::string& screen, Seconds duration, const std::function<void()>& step) {
+    const std::function<void()> advance = step ? step : [this] { game_.step(); };
     for (; duration > 0s; duration -= Seconds(stepSeconds)) {
+        if (++steps_ % drawEvery_ != 0) {
+            advance();
+            continue;
+        }
         const Weak<Scene> before = director().runningScene();
-        const double milliseconds = timeFrame(
-            game_, step ? step : [this] { game_.step(); });
+        const double milliseconds = timeFrame(game_, advance);
         if (before) {
             frames[screen].push_back(milliseconds);
         } else {
@@ -48,7 +52,6 @@ void Tour::open(const std::string& screen, const Node* button, Seconds stay) {
 }
 
 void Tour::walk() {
-    skipLessons();
     saved().set(keys::gameRated, true);
     for (int level = 0; level < levelCount; ++level) saved().set(keys::levelUnlocked(level), true);
     logIn(game_);
@@ -61,6 +64,8 @@ void Tour::walk() {
     open("modes", "MenuScene/MainScene/Start_btn.png");
     open("map", "MenuScene/ModeSelection/mode_arcade.png", 3s);
     scrollMap();
+    playLevel(0);
+    skipLessons();
     for (int place = 0; place < environmentCount; ++place) playLevel(place * levelsPerEnvironment + 8);
     open("modes", back);
     playRun();
@@ -109,7 +114,7 @@ void Tour::playLevel(int level) {
     TestPlayer player(game_);
     const bool busiest = environmentOfLevel(level) == environmentCount - 1;
     const auto isOver = [] { return matchLayer().isOver; };
-    watch("match", 5s, [&] { player.step(); });
+    watch("match", level == 0 ? 12s : 5s, [&] { player.step(); });
     if (busiest) {
         for (int second = 0; second < 300 && !isOver(); ++second)
             watch("busy match", 1s, [&] { player.step(); });

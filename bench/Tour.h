@@ -1,4 +1,4 @@
-// A walk by real touches through every screen and every environment, with each frame drawn and timed.
+// A walk by real touches through every screen and every environment, with its frames drawn and timed.
 #pragma once
 
 #include <map>
@@ -14,6 +14,8 @@ double timeFrame(Stage& stage, const std::function<void()>& step);
 
 class Tour {
 public:
+    // Drawing only some of the frames makes the walk quicker, and its times worthless.
+    explicit Tour(int drawEvery = 1) : drawEvery_(drawEvery) {}
     void walk();
 
     // In milliseconds, by screen. A frame in which the scene changed counts as a change alone.
@@ -31,6 +33,8 @@ private:
     void playRun();
 
     Game game_;
+    int drawEvery_;
+    int steps_ = 0;
 };
 
 }  // namespace gorvel::bench

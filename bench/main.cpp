@@ -82,7 +82,7 @@ void measureLaunch() {
 
 // The tour itself only notes its sounds, so a real player holds them all meanwhile.
 void tourWithSound() {
-    Tour tour;
+    Tour tour(6);
     const auto player = openAudio(files());
     player->playMusic("Sounds/bg main.mp3");
     for (const auto& entry :

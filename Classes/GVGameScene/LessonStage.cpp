@@ -30,7 +30,9 @@ void addPicture(Node& popup, std::string_view file, double across, double up, fl
 
 }  // namespace
 
-bool LessonStage::init() {
+// Most matches teach nothing, and are spared loading these large pictures.
+void LessonStage::addProps() {
+    if (tutorialHand) return;
     const Rect view = screen();
     overlayTop = addProp(shade, {0.5, 0}, view.at(0.5, 1));
     overlayBottom = addProp(shade, {0.5, 1}, view.at(0.5, 0));
@@ -46,7 +48,6 @@ bool LessonStage::init() {
     tutorialHand = add(Sprite::create("GameScene/Tutorial/Monkey hand.png"), {}, topZ);
     tutorialHand->setScale(0.8f);
     hideHand();
-    return true;
 }
 
 LessonStage::Prop LessonStage::addProp(std::string_view picture, Point anchor, Point parked) {
@@ -91,6 +92,7 @@ void LessonStage::addNextButton(double fromHeight, double toHeight, std::functio
 }
 
 void LessonStage::showItem(const Node& item, std::string_view text, double popupHeight, float overlap) {
+    addProps();
     overlayTop.slideTo({screen().centre().x, item.y() - overlap});
     overlayBottom.slideTo({screen().centre().x, item.y() + overlap});
     say(text, popupHeight);
@@ -160,12 +162,14 @@ void LessonStage::showPowerUps(const Node& button) {
 }
 
 void LessonStage::showBinEventPage(std::function<void()> onNext) {
+    addProps();
     tutorialOverlay.slideTo(screen().centre());
     say("When all belts glow's it means get ready for,swap,morph or rotation of the bins", 0.4);
     addNextButton(0.9, 0.8, std::move(onNext));
 }
 
 void LessonStage::clear() {
+    if (!tutorialHand) return;
     for (const Prop& prop : {overlayTop, overlayBottom, overlayLeft, overlayRight, tutorialOverlay,
                              smallPopup, tutorialPopup, swipeArrow}) {
         prop.park();

@@ -8,8 +8,6 @@ namespace gorvel {
 
 class LessonStage : public Node {
 public:
-    bool init();
-
     // The first match's pages, in their order. The direction is +1 for a swipe to the right.
     void showSidewaysSwipe(const Node& item, int direction);
     void hideHand();
@@ -34,6 +32,7 @@ private:
         void park() const { slideTo(parked); }
     };
 
+    void addProps();
     Prop addProp(std::string_view picture, Point anchor, Point parked);
     void say(std::string_view text, double height);
     void loopHand(Point start, Point travel, float rotation = 0);

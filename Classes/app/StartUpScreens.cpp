@@ -44,6 +44,7 @@ bool GVMenuLoadingScreen::init() {
     addLogoOnWhite(this, "MenuLoadingScreen/company_logo.png");
     addBar();
     addDisclaimer();
+    GVMenuScene::prefetchPictures();
     schedule(&GVMenuLoadingScreen::increaseLoadingBar, 0.05);
     if (saved().get(keys::loggedIn)) GVFacebookManager::sharedManager()->fetchFaceBookFriends();
     return true;

@@ -32,6 +32,11 @@ void stack(Node* button, const Node* neighbour, int direction) {
 
 }  // namespace
 
+void GVMenuScene::prefetchPictures() {
+    for (const char* name : {"BG.png", "Gorvel.png", "Tree.PNG", "Monkey.png"})
+        textures().prefetch(picture(name));
+}
+
 bool GVMenuScene::init() {
     textures().purge();
     http().dropAll();

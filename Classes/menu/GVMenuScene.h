@@ -19,6 +19,9 @@ public:
     static GVMenuScene* create() { return engine::create<GVMenuScene>(); }
     bool init();
 
+    // Starts decoding the menu's large pictures.
+    static void prefetchPictures();
+
     // Closes the store or the settings.
     void onClickRereshPage();
 

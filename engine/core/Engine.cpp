@@ -26,7 +26,7 @@ Engine::Engine(Services services)
     setCurrent(this);
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes pictures from its heap, and then never gives them back.
-    mallopt(M_MMAP_THRESHOLD, 32 << 10);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 #endif
 }
 

@@ -1,10 +1,10 @@
 #include "Classes/app/Urls.h"
-#include "Classes/Prelude.h"
-#include "Classes/app/GVGoogleAnalytics.h"
-#include "Classes/app/Keys.h"
 
 #include <fmt/core.h>
 
+#include "Classes/Prelude.h"
+#include "Classes/app/GVGoogleAnalytics.h"
+#include "Classes/app/Keys.h"
 #include "services/Services.h"
 
 namespace gorvel {

@@ -55,6 +55,7 @@ private:
 
     void restart();
     void onClickAskAFriend();
+    void leaveForEnergyTab();
     // Drops the sounds that the pause holds, which would otherwise come back on another screen.
     void dropHeldSounds();
 

@@ -42,7 +42,7 @@ void GVGameUI::checkLifeAvailable(Node* host) {
                                .shadeOpacity = 120,
                                .onClose = [this, host](Node* popup) { onClickExitToMainMenu(popup, host); },
                                .onAskAFriend = [this] { onClickAskAFriend(); },
-                               .onStore = [this] { onClickAskAFriend(); }});
+                               .onStore = [this] { leaveForEnergyTab(); }});
             return;
         }
     }
@@ -51,6 +51,11 @@ void GVGameUI::checkLifeAvailable(Node* host) {
 
 // Friends are asked where lives are sold: on the store's energy tab.
 void GVGameUI::onClickAskAFriend() {
+    logInfo("ASK A FRIEND CLICKED");
+    leaveForEnergyTab();
+}
+
+void GVGameUI::leaveForEnergyTab() {
     dropHeldSounds();
     saved().set(keys::storePageCalled, true);
     leaveFor(GVMenuScene::createScene());

@@ -26,6 +26,7 @@ ToggleItem* createSwitch(std::string_view onName, MenuItem* offFace, const Key<b
 
 void GVGameUI::onClickPauseGame() {
     if (isGamePaused) return;
+    logInfo("pause Screen Calledddd");
     isGamePaused = true;
     saved().set(keys::isInGameScene, false);
     logEvent("Gameplay ", "Pause ", "Pause button");
@@ -84,12 +85,14 @@ void GVGameUI::addPauseToggles(const Node& base, Menu& menu) {
 void GVGameUI::onClickOfGameSoundBtn(const ToggleItem& toggle) {
     playClick();
     logEvent("Game UI", "Pause", "Sound on/off");
+    logInfo("Sound On");
     GVSoundManager::sharedManager()->setSoundMuted(toggle.selectedItem() == soundOffItem);
 }
 
 void GVGameUI::onClickOfGameMusicBtn(const ToggleItem& toggle) {
     playClick();
     logEvent("Game UI", "Pause", "Music on/off");
+    logInfo("Music On");
     GVSoundManager::sharedManager()->setMusicMuted(toggle.selectedItem() == musicOffItem);
 }
 

@@ -21,7 +21,9 @@ void logButton(std::string_view label) {
     logEvent("UI", "Main Menu", label);
 }
 
-void clicked(std::string_view label) {
+// Analytics and the log each have their own name for a button.
+void clicked(std::string_view label, std::string_view logLine) {
+    logInfo("{}", logLine);
     logButton(label);
     playClick();
 }
@@ -29,14 +31,14 @@ void clicked(std::string_view label) {
 }  // namespace
 
 void GVMenuScene::onClickPlay() {
-    clicked("Start");
+    clicked("Start", "PLAY");
     leaveBareMenu();
     GVPurchaseManager::sharedManager()->removeIapLisiner();
     director().replaceScene(GVGameModeScene::createScene());
 }
 
 void GVMenuScene::onClickOpenSetting() {
-    clicked("Settings");
+    clicked("Settings", "SETTING");
     leaveBareMenu();
     settingLayer = add(GVSettingLayer::create(), {});
     ActivtyIndicator::activityIndicatorOnScene("", this);
@@ -67,7 +69,7 @@ void GVMenuScene::onClickRereshPage() {
 }
 
 void GVMenuScene::onClickOpensocialLogin() {
-    clicked("FBLogin");
+    clicked("FBLogin", "socialLogin");
     GVFacebookManager::sharedManager()->loginToFaceBook(this);
 }
 
@@ -82,22 +84,23 @@ void GVMenuScene::onClickOpenInvite() {
 }
 
 void GVMenuScene::onClickOpenLeaderBoard() {
-    clicked("Leaderboard");
+    clicked("Leaderboard", "LeaderBoard");
     if (ensureOnline(this)) GVJniCommunicator::sharedManager()->showAndroidLeaderBoard();
 }
 
 void GVMenuScene::onClickOpenFaceBookFanPage() {
-    clicked("Fanpage");
+    clicked("Fanpage", "FaceBookFanPage");
     if (ensureOnline(this)) openLink(services().settings.fanPageUrl);
 }
 
 void GVMenuScene::onClickOpenAchievements() {
-    clicked("Achievement");
+    clicked("Achievement", "Achievements");
     if (ensureOnline(this)) GVJniCommunicator::sharedManager()->showAchievement();
 }
 
 void GVMenuScene::onExitButtonPressed(KeyCode key) {
     if (key != KeyCode::back || isBackKeyHandling) return;
+    logInfo("_backButtonPressed, currentScene {}", static_cast<int>(currentScene()));
     switch (currentScene()) {
         case SceneNumber::menu: onAndroidBackButton(); break;
         case SceneNumber::store:
@@ -112,6 +115,7 @@ void GVMenuScene::onExitButtonPressed(KeyCode key) {
 void GVMenuScene::onAndroidBackButton() {
     // A message pop-up would hide the question, and leave its Yes showing as if it were its own.
     if (childWithTag(busyIndicatorTag) && !saved().get(keys::loginInProgress)) return;
+    logInfo("onAndroidBackButton");
     playClick();
     isBackKeyHandling = true;
     const auto quit = [] {

@@ -16,6 +16,7 @@ void storeAccount(const Json& account) {
     const auto token = account["access_token"].text();
     const auto userId = account["user_id"].integer();
     if (!name || !token || !userId) return;
+    logInfo("userID {}", *userId);
 
     if (saved().get(keys::previousUserId) == 0) saved().set(keys::previousUserId, *userId);
     saved().set(keys::userName, *name);

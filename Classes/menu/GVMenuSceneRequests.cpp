@@ -57,16 +57,20 @@ void GVMenuScene::updateFacebookResponseIds(const std::string& message, const st
     // It would read back from the lists as two other ids.
     if (requestId.find(',') != std::string::npos) return;
 
-    if (holdsId(keys::receivedRequestIds, requestId) || holdsId(keys::answeredRequestIds, requestId)) {
+    const bool received = holdsId(keys::receivedRequestIds, requestId);
+    if (received || holdsId(keys::answeredRequestIds, requestId)) {
+        logInfo("{}", received ? "removing ids" : "deleting second ids");
         java().removeFFaceBookRequestResponse(responseId);
         return;
     }
     hub().currentAskALifeRequest = {message, senderName, requestId, responseId};
     hub().askALifeRequestVector.push_back(hub().currentAskALifeRequest);
     appendId(keys::receivedRequestIds, requestId);
+    logInfo("adding ids");
 }
 
 void GVMenuScene::addResponseInScrollView() {
+    logInfo("response In Scroll VIew");
     hasPendingRequests = !hub().askALifeRequestVector.empty();
     if (requestListView && hasPendingRequests) showRequests();
     if (requestListView && !hasPendingRequests) showRequestStatus("NO NEW REQUEST");

@@ -96,6 +96,7 @@ void GVSettingLayer::addFooterButtons() {
 }
 
 void GVSettingLayer::onCllickHelp() {
+    logInfo("HELP");
     playClick();
     logEvent("Settings", "Help & about");
     beginPage(SceneNumber::help);
@@ -115,6 +116,7 @@ void GVSettingLayer::onCllickHelp() {
 }
 
 void GVSettingLayer::openCredits() {
+    logInfo("CREDITS");
     playClick();
     logEvent("Settings", "Credits");
     beginPage(SceneNumber::credits);
@@ -161,10 +163,12 @@ void GVSettingLayer::openFeedBackPage() {
 void GVSettingLayer::rateTheGame() {
     playClick();
     if (!ensureOnline(overlay)) return;
+    logInfo("RATE THE GAME ");
     openRatingPage();
 }
 
 void GVSettingLayer::settingFbButton() {
+    logInfo("FACEBOOK");
     logEvent("UI", "Main Menu", "FBLogin");
     playClick();
     GVFacebookManager::sharedManager()->loginToFaceBook(overlay);

@@ -59,6 +59,7 @@ void bgMusicSliderEvent(int percent) {
 }  // namespace
 
 void GVSettingLayer::onClickSound() {
+    logInfo("SOUND");
     const auto addRow = [this](std::string_view iconName, Point fractions, Key<float> volume, auto onChange) {
         Sprite* icon = Sprite::create(picture(iconName));
         const float y = fractions.y * settingPanel->height() + icon->height();

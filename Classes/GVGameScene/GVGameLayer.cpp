@@ -100,6 +100,7 @@ void GVGameLayer::haltPlay() {
 
 void GVGameLayer::sheduleAllMovements() {
     if (binEventsHalted) return;
+    logInfo("sheduleAllMovements loop");
     raiseBinFronts();
     idleCountdown = idleChecks;
 

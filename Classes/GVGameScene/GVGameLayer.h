@@ -144,7 +144,7 @@ private:
 
     // GVGameLayerBins.cpp
     void addBin();
-    GVBinSprite* createBin(const EnvironmentEntry::Bin& entry);
+    void binProperties(GVBinSprite* bin, WasteType type);
     Point binPlace(int place) const;
     void addHudStrip();
     void addClock(Node* box);
@@ -209,6 +209,9 @@ private:
     void removeBricks();
     void addEffect(std::string_view file, Point position, int z);
     void addBubblePopEffect(Point position);
+    void addEffectWhenItemsCobine(Point position);
+    void addSmokeWhenBombDiffused(Point position);
+    void addMonsterClicked(const GVItemSprite& monster);
 
     // GVGameLayerScoring.cpp
     void dropIntoBin(GVBinSprite* bin, GVItemSprite* item);
@@ -230,6 +233,7 @@ private:
     void runWhenNoLesson(Step event);
     void haltForBinEvent(double seconds);
     void cancelBinEvent();
+    void startBinGlow();
     void stopBinGlow();
     static BinOrder randomExchange();
     void reorderBins(const BinOrder& order);
@@ -271,6 +275,7 @@ private:
     void reviveWIthCoconut();
     void closeRevivePanel();
     void makeGameOver();
+    void gameLostAnimation(ResultKind kind);
     void winLevel();
     void endMatch();
     void makeItemDisable();

@@ -42,7 +42,7 @@ bool GVGameLayer::mayAnnounceBinEvent() const {
 void GVGameLayer::announce(double seconds, Step event) {
     binEventActive = true;
     updateControls();
-    for (GVBinSprite* bin : bins) bin->glowBin();
+    startBinGlow();
     binEventClock->after(seconds, [this, event] { runWhenNoLesson(event); });
 }
 
@@ -69,6 +69,10 @@ void GVGameLayer::cancelBinEvent() {
     binEventClock->stopActions();
     binEventActive = binTutorialDue = false;
     stopBinGlow();
+}
+
+void GVGameLayer::startBinGlow() {
+    for (GVBinSprite* bin : bins) bin->glowBin();
 }
 
 void GVGameLayer::stopBinGlow() {
@@ -108,6 +112,7 @@ void GVGameLayer::moveBinLeft() {
 
 // One bin becomes like its right-hand neighbour, and the items that it leaves without a bin change too.
 void GVGameLayer::morphBins() {
+    logInfo("MORPHED CONDITION");
     haltForBinEvent(2);
     const int place = generateRandomNumbers(2, 0);
     const GVBinSprite& neighbour = *bins[(place + 1) % beltCount];
@@ -124,6 +129,7 @@ void GVGameLayer::morphBins() {
 }
 
 void GVGameLayer::unMorphBin() {
+    logInfo("unMorphBin loop");
     if (binEventActive || binEventsHalted || lesson != Lesson::none) {
         after(3, [this] { unMorphBin(); });
         return;

@@ -38,19 +38,22 @@ Key<int> bestScoreKey(GameMode mode, int levelIndex) {
 
 // A match never starts with the bins in the order of their definition.
 void GVGameLayer::addBin() {
-    for (int i = 0; i < beltCount; ++i) bins[i] = createBin(definition().environment().bins[i]);
+    for (int i = 0; i < beltCount; ++i) {
+        const auto& [type, image] = definition().environment().bins[i];
+        bins[i] = GVBinSprite::create(image);
+        bins[i]->binImage = image;
+        bins[i]->addBinMask(type);
+        binProperties(bins[i], type);
+    }
     reorderBins(randomExchange());
     for (int place = 0; place < beltCount; ++place) bins[place]->setPosition(binPlace(place));
 }
 
-GVBinSprite* GVGameLayer::createBin(const EnvironmentEntry::Bin& entry) {
-    GVBinSprite* bin = scene().add(GVBinSprite::create(entry.image), {}, depth::bin);
-    bin->binImage = entry.image;
-    bin->binType = bin->ownType = entry.type;
-    bin->addBinMask(entry.type);
-    bin->setBinGlow(entry.type);
+void GVGameLayer::binProperties(GVBinSprite* bin, WasteType type) {
+    scene().addChild(bin, depth::bin);
+    bin->binType = bin->ownType = type;
+    bin->setBinGlow(type);
     if (!isMode(GameMode::timer)) bin->setHealthBar();
-    return bin;
 }
 
 Point GVGameLayer::binPlace(int place) const {

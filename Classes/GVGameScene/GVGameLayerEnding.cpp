@@ -39,8 +39,8 @@ void GVGameLayer::reviveLayer() {
 
 // The two keys tell the ad listener that the video's outcome is this match's.
 void GVGameLayer::openWatchAds() {
-    playClick();
     if (!ensureAdReady(revivePanel)) return;
+    logInfo("AdsCalled");
     saved().set(keys::isInGameScene, true);
     saved().set(keys::calledAdScreen, true);
     services().ads->show(rewardedAd);
@@ -64,6 +64,7 @@ void GVGameLayer::closeRevivePanel() {
 void GVGameLayer::removeReviveLayer() {
     constexpr int secondsAfterRevive = 10;
     if (!revivePanel) return;
+    logInfo("removeReviveLayer creen");
     closeRevivePanel();
     clearBelts();
     binEventsHalted = lostByBomb = false;
@@ -82,6 +83,7 @@ void GVGameLayer::removeReviveLayer() {
 // Analytics blames the bomb here, whatever the cause was.
 void GVGameLayer::skipReviveLayer() {
     if (isOver || !(revivePanel || lostByBomb)) return;
+    logInfo("skipReviveLayer creen");
     playClick();
     closeRevivePanel();
     makeGameOver();
@@ -89,12 +91,17 @@ void GVGameLayer::skipReviveLayer() {
 }
 
 void GVGameLayer::makeGameOver() {
+    if (isMode(GameMode::level)) return gameLostAnimation(ResultKind::gameOver);
+    gameLostAnimation(isMode(GameMode::timer) ? ResultKind::timesUp : ResultKind::yourScore);
+}
+
+void GVGameLayer::gameLostAnimation(ResultKind kind) {
     endMatch();
     animateMonkeys(&GVConveyorSprite::makeMonkeyCry);
-    after(3, [this] {
+    after(3, [this, kind] {
         GVGameOverScene& results = *scene().gameOverScene;
-        if (isMode(GameMode::level)) return results.gameOverScene(ResultKind::gameOver);
-        results.showGameOverFacts(isMode(GameMode::timer) ? ResultKind::timesUp : ResultKind::yourScore);
+        if (kind == ResultKind::gameOver) return results.gameOverScene(kind);
+        results.showGameOverFacts(kind);
     });
 }
 
@@ -113,7 +120,7 @@ void GVGameLayer::callGameOver() {
 void GVGameLayer::endMatch() {
     isOver = true;
     interruptPlay();
-    powerUpLayer().retire();
+    powerUpLayer().checkPowerUpUsedWhenGameOver();
     makeItemDisable();
 }
 

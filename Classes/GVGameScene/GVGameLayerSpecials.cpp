@@ -66,15 +66,14 @@ void GVGameLayer::popBubble(GVItemSprite* item) {
 
 void GVGameLayer::killMonster(GVItemSprite* item) {
     sounds().monsterKillSound();
-    addEffect(fmt::format("starScoreMeter/monster{}.plist", item->monsterKind), item->position(),
-              depth::smoke);
+    addMonsterClicked(*item);
     rewardPest(monsterRules(item->monsterKind).killPoints, keys::totalMonstersKilled, Achievement::monsters);
     removeItem(item);
 }
 
 void GVGameLayer::defuseBomb(GVItemSprite* item) {
     sounds().bombDiffuseSound();
-    addEffect("starScoreMeter/bombDiffuse.plist", item->position(), depth::smoke);
+    addSmokeWhenBombDiffused(item->position());
     rewardPest(bombPoints, keys::totalBombsDefused, Achievement::bombs);
     removeItem(item);
 }
@@ -160,6 +159,19 @@ void GVGameLayer::addEffect(std::string_view file, Point position, int z) {
 
 void GVGameLayer::addBubblePopEffect(Point position) {
     addEffect("starScoreMeter/bubblepop.plist", position, depth::sparkle);
+}
+
+void GVGameLayer::addEffectWhenItemsCobine(Point position) {
+    addEffect("Untitled 1.plist", position, depth::sparkle);
+}
+
+void GVGameLayer::addSmokeWhenBombDiffused(Point position) {
+    addEffect("starScoreMeter/bombDiffuse.plist", position, depth::smoke);
+}
+
+void GVGameLayer::addMonsterClicked(const GVItemSprite& monster) {
+    addEffect(fmt::format("starScoreMeter/monster{}.plist", monster.monsterKind), monster.position(),
+              depth::smoke);
 }
 
 void GVGameLayer::addHealEffect(Point position) {

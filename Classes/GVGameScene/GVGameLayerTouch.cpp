@@ -135,7 +135,7 @@ GVItemSprite* GVGameLayer::endSlide() {
 void GVGameLayer::stackOnto(GVItemSprite* partner) {
     GVItemSprite* item = endSlide();
     sounds().clubbingSound();
-    addEffect("Untitled 1.plist", partner->position(), depth::sparkle);
+    addEffectWhenItemsCobine(partner->position());
     item->setPosition({item->x(), partner->y()});
     item->stack(*partner);
     removeItem(partner);

@@ -98,7 +98,6 @@ void GVGameManager::displayPowerUpSimultaneously(float) {
 }
 
 void GVGameManager::showPowerUps() {
-    playClick();
     if (powerUpPanelOpen) return hidePowerUp();
     showPowerUp();
     schedule(&GVGameManager::checkPowerUpIsDisplayed, autoHideSeconds);
@@ -173,6 +172,7 @@ void GVGameManager::onTouchEnded() {
     logEvent("Gameplay ", "PowerupUsed",
              std::ranges::find(bar, icon.powerUpType, &BarEntry::powerUp)->analyticsLabel);
     checkPowerUpCount(icon);
+    logInfo("Power used");
 
     if (icon.powerUpType != PowerUp::heal) icon.powerupBlink();
     switch (icon.powerUpType) {
@@ -198,7 +198,7 @@ void GVGameManager::updateLock() {
     powerUpInUse = selectedPowerUp || match().forbidsPowerUps();
 }
 
-void GVGameManager::retire() {
+void GVGameManager::checkPowerUpUsedWhenGameOver() {
     if (powerUpPanelOpen) hidePowerUp();
     for (GVPowerUpSprite* icon : powerUps) icon->setVisible(false);
     stopMagnetAction();

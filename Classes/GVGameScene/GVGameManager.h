@@ -23,7 +23,7 @@ public:
     // Takes the lock while a power-up runs or the match layer forbids one, and frees it otherwise.
     void updateLock();
     // At the end of a match: empties the bar and stops a magnet. Slow motion runs its course.
-    void retire();
+    void checkPowerUpUsedWhenGameOver();
     // Undoes what slow motion, if it runs, has done to the belts' speed and the item interval. The
     // level manager must have them back before another match is built from it.
     void restorePace();

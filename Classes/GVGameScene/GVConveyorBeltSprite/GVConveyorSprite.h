@@ -10,6 +10,12 @@ class GVConveyorSprite : public Sprite {
 public:
     // Null when the picture cannot be loaded.
     static GVConveyorSprite* create(std::string_view file) { return engine::create<GVConveyorSprite>(file); }
+    static GVConveyorSprite* createWithSpriteFrame(const SpriteFrame& frame) {
+        return engine::create<GVConveyorSprite>(frame);
+    }
+    static GVConveyorSprite* createWithSpriteFrameName(std::string_view name) {
+        return createWithSpriteFrame(textures().frame(name));
+    }
 
     // A dispatcher's monkey wears the outfit of its environment, counted from 1.
     void addMonkeyAnimation(int environment);

@@ -8,6 +8,7 @@ namespace gorvel {
 namespace {
 
 constexpr TextStyle nameStyle{.font = fonts::arial, .size = 22, .color = colors::black, .bold = true};
+constexpr TextStyle lifeStyle{.font = fonts::arial, .size = 30, .color = {255, 162, 48}};
 constexpr std::string_view menuSkeleton = "Animation/MainScreenAnimation/skeleton";
 
 GVItemSprite* createDisc(std::string_view coconut) {
@@ -68,10 +69,14 @@ void GVItemSprite::removeItemCounterName(float) {
 }
 
 void GVItemSprite::removeItemName() {
+    unscheduleItemsCallBacks();
+    tapState = ItemTapState::ready;
+}
+
+void GVItemSprite::unscheduleItemsCallBacks() {
     unscheduleAll();
     removeChild(std::exchange(namePopup, nullptr));
     nameLabel = nullptr;
-    tapState = ItemTapState::ready;
 }
 
 void GVItemSprite::addLabel(int seconds) {
@@ -90,6 +95,24 @@ void GVItemSprite::addLabelMultiplier() {
 void GVItemSprite::changeMultiplierLabel(int count) {
     multiplierLabel->setOpacity(255);
     multiplierLabel->setText(fmt::format("{}X", count));
+}
+
+void GVItemSprite::addLifeLabel(int lives) {
+    lifeLabel = add(Label::create(std::to_string(lives), lifeStyle), at(1, 0.5));
+}
+
+void GVItemSprite::changeLifeLabel(int lives) {
+    lifeLabel->setOpacity(255);
+    lifeLabel->setText(std::to_string(lives));
+}
+
+void GVItemSprite::addLifeTimeRemaingLabel() {
+    lifeTimeLabel = add(Label::create(" ", lifeStyle), at(1, 0.1));
+}
+
+void GVItemSprite::changeLifeTimeRemaingLabel(std::string_view text) {
+    lifeTimeLabel->setOpacity(255);
+    lifeTimeLabel->setText(text);
 }
 
 SkeletonNode* GVItemSprite::addSkeleton(std::string_view path, std::string_view animation, Point position,
@@ -151,6 +174,11 @@ void GVItemSprite::stopShake() {
     isShaking = false;
     stop(shakeAction);
     run(rotateTo(0.01, 0));
+}
+
+void GVItemSprite::initialRoatateItem() {
+    const auto degrees = static_cast<float>(world().randomInt(0, 65));
+    run(rotateBy(0.01, world().randomInt(0, 1) == 0 ? degrees : -degrees));
 }
 
 Label* GVItemSprite::addCounter(int count, double heightFraction) {

@@ -14,6 +14,12 @@ class GVItemSprite : public Sprite {
 public:
     // Null when the picture cannot be loaded.
     static GVItemSprite* create(std::string_view file) { return engine::create<GVItemSprite>(file); }
+    static GVItemSprite* createWithSpriteFrame(const SpriteFrame& frame) {
+        return engine::create<GVItemSprite>(frame);
+    }
+    static GVItemSprite* createWithSpriteFrameName(std::string_view name) {
+        return createWithSpriteFrame(textures().frame(name));
+    }
     // A coconut on its disc, with how many of them the player has.
     static GVItemSprite* createGoldCounter();
     static GVItemSprite* createDiamondCounter();
@@ -31,11 +37,17 @@ public:
     void addItemCounter();
     void displayItemName(std::string_view name);
     void removeItemName();
+    void unscheduleItemsCallBacks();
 
     void addLabel(int seconds);
     void changeLabel(int seconds);
     void addLabelMultiplier();
     void changeMultiplierLabel(int count);
+    void addLifeLabel(int lives);
+    void changeLifeLabel(int lives);
+    // Blank until it is changed.
+    void addLifeTimeRemaingLabel();
+    void changeLifeTimeRemaingLabel(std::string_view text);
 
     // For the monster kinds 1, 3 and 2.
     void addMonster();
@@ -51,6 +63,7 @@ public:
 
     void itemshake();
     void stopShake();
+    void initialRoatateItem();
 
     // Each `set` adds a counter box; `change` rewrites the one added last.
     void setGoldCoconutLabel(int count);
@@ -106,6 +119,8 @@ private:
 
     Label* bombLabel = nullptr;
     Label* multiplierLabel = nullptr;
+    Label* lifeLabel = nullptr;
+    Label* lifeTimeLabel = nullptr;
     Label* nameLabel = nullptr;
     Sprite* namePopup = nullptr;
     SkeletonNode* bombSkeleton = nullptr;

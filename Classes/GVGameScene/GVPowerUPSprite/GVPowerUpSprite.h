@@ -8,12 +8,19 @@ namespace gorvel {
 class GVPowerUpSprite : public Sprite {
 public:
     static GVPowerUpSprite* create(std::string_view file) { return engine::create<GVPowerUpSprite>(file); }
+    static GVPowerUpSprite* createWithSpriteFrame(const SpriteFrame& frame) {
+        return engine::create<GVPowerUpSprite>(frame);
+    }
+    static GVPowerUpSprite* createWithSpriteFrameName(std::string_view name) {
+        return createWithSpriteFrame(textures().frame(name));
+    }
 
     void showPowerUpCount(int count);
     void changePowerUpCountLabel(int count);
     // A pulse for as long as the power-up runs.
     void powerupBlink();
     void stoppowerupBlink();
+    void setpoerUpOpacity() { setOpacity(255); }
 
     PowerUp powerUpType{};
     Label* countLabel = nullptr;

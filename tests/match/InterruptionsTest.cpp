@@ -252,22 +252,25 @@ TEST_F(Interruptions, APauseOrACancelledTouchEndsTheGrab) {
     }
 }
 
-TEST_F(Interruptions, AFingerLiftedUnderAPanelUsesNoPowerUp) {
-    for (const bool pauses : {true, false}) {
-        start(GameMode::endless);
+TEST_F(Interruptions, AFingerLiftedUnderAPanelOrAfterTheEndUsesNoPowerUp) {
+    enum Cause { paused, lost, won };
+    for (const Cause cause : {paused, lost, won}) {
+        SCOPED_TRACE(cause);
+        start(GameMode::level);
         GVItemSprite& item = nextItem();
         game.tap(powerUpLayer().powerUpButton);
         game.run(0.3s);
         game.press(icon(PowerUp::magnet).position());
         ASSERT_TRUE(powerUpLayer().powerUpInUse);
-        makeDecisive(item, false);
-        pauses ? game.pressBack() : deliver(item);
+        makeDecisive(item, cause == won);
+        cause == paused ? game.pressBack() : deliver(item);
         game.lift();
         EXPECT_FALSE(powerUpLayer().magnetActive);
         EXPECT_EQ(saved().get(keys::magnetPowerUps), 3);
 
-        pauses ? resume() : revive();
-        EXPECT_FALSE(powerUpLayer().powerUpInUse);
+        if (cause == paused) resume();
+        if (cause == lost) revive();
+        EXPECT_EQ(powerUpLayer().powerUpInUse, cause == won);
     }
 }
 

@@ -39,7 +39,7 @@ GVLevelSelectionButton* addWatchAdButton(Node* parent, MenuItem::Callback onClic
 }
 
 Sprite* addBoard(Node* parent, Point position, int z) {
-    return parent->add(Sprite::create("GameScene/Game Won & Lost screen/youlost/Base.PNG"), position, z);
+    return parent->add(Sprite::create(boardPicture), position, z);
 }
 
 void addBoardHeader(Node* board, std::string_view ribbonPicture, MenuItem::Callback onClose, int z) {

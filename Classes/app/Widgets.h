@@ -5,6 +5,8 @@
 
 namespace gorvel {
 
+inline constexpr std::string_view boardPicture = "GameScene/Game Won & Lost screen/youlost/Base.PNG";
+
 // A black veil over the whole screen, which keeps touches from what it dims.
 ColorLayer* addDimLayer(Node* parent, int opacity, int z = 0);
 

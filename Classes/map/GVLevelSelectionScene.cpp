@@ -54,6 +54,7 @@ Scene* GVLevelSelectionScene::createScene() {
 void GVLevelSelectionScene::prefetchPictures() {
     for (int piece = 0; piece < environmentCount; ++piece) textures().prefetch(piecePicture(piece));
     textures().prefetch(tallAnchor);
+    textures().prefetch(boardPicture);
 }
 
 bool GVLevelSelectionScene::init() {

@@ -10,6 +10,7 @@
 #include "Classes/app/NoEnergyPopup.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/map/MapRules.h"
+#include "Classes/matchui/GVGameUI.h"
 
 namespace gorvel {
 
@@ -24,6 +25,7 @@ void GVLevelSelectionScene::startLevel(Sprite* base) {
     setLevelPopUpRaised(base, false);
     if (hasLife) {
         showSplash();
+        GVGameUI::prefetchPictures();
     } else {
         showNoEnergy(base);
     }

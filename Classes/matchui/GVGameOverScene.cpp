@@ -2,6 +2,7 @@
 #include "Classes/GVGameScene/LevelFile.h"
 #include "Classes/app/AdviceSplash.h"
 #include "Classes/app/GVFacebookManager.h"
+#include "Classes/map/GVLevelSelectionScene.h"
 #include "Classes/matchui/Match.h"
 
 namespace gorvel {
@@ -61,6 +62,7 @@ void GVGameOverScene::gameOverScene(ResultKind kind) {
     }
     // Last, since the upload reads the best score and the stars from the store.
     if (levelWon) openNextLevel();
+    if (isLevelMode()) GVLevelSelectionScene::prefetchPictures();
 }
 
 void GVGameOverScene::addTitle(const Node& base) {

@@ -4,6 +4,14 @@
 
 namespace gorvel {
 
+namespace {
+constexpr std::string_view dimOverlay = "GameScene/Black overlay.PNG";
+}
+
+void GVGameUI::prefetchPictures() {
+    textures().prefetch(dimOverlay);
+}
+
 void GVGameUI::addGameUI() {
     match().gameManager->initialisePowerUps();
     addBackground();
@@ -25,7 +33,7 @@ void GVGameUI::addGameUI() {
 void GVGameUI::addBackground() {
     const EnvironmentEntry& place = GVLevelManager::sharedManager()->environment();
     match().add(Sprite::create(place.backGroundImage), screen().centre(), -1);
-    match().add(Sprite::create("GameScene/Black overlay.PNG"), screen().centre())->setOpacity(150);
+    match().add(Sprite::create(dimOverlay), screen().centre())->setOpacity(150);
 }
 
 void GVGameUI::addCountDown(float) {

@@ -13,6 +13,9 @@ class GVGameUI : public Layer {
 public:
     static GVGameUI* create() { return engine::create<GVGameUI>(); }
 
+    // For screens that a match is likely to follow.
+    static void prefetchPictures();
+
     // Builds the power-up bar, the background and the pause button. Play starts after a count-down, or
     // at once when a run goes on in its next environment.
     void addGameUI();

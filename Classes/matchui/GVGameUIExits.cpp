@@ -94,6 +94,7 @@ void GVGameUI::onClickGoBackToHomeScreen(Node* host) {
 
 void GVGameUI::onClickLevelSelectionScene(Node* host) {
     playClick();
+    GVLevelSelectionScene::prefetchPictures();
     ask(host, {mapQuestion, [this] {
                    dropHeldSounds();
                    playClick();

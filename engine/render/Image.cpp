@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace engine {
 
@@ -60,10 +61,19 @@ std::optional<Header> readHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-Surface surfaceOver(const Image& image) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
-                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+// From RGB or RGBA bytes. SDL's own conversion would take longer than the decoding.
+Image copyOf(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h);
+    const int bytesPerPixel = surface.format->BytesPerPixel;
+    for (int y = 0; y < image.height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (Color& pixel : std::span(&image.at(0, y), image.width)) {
+            pixel = {in[0], in[1], in[2]};
+            if (bytesPerPixel == 4 && in[3] != 255) pixel = pixel.withAlpha(in[3]).premultiplied();
+            in += bytesPerPixel;
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -79,17 +89,20 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     SDL_RWclose(source);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
-    Image image(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
-    for (Color& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = pixel.premultiplied();
-    }
-    return image;
+    const Uint32 format = decoded->format->format;
+    const bool isPlain = format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
+    if (isPlain && !SDL_HasColorKey(decoded.get())) return copyOf(*decoded);
+    const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    return converted ? std::optional(copyOf(*converted)) : std::nullopt;
 }
 
 bool writePng(const Image& image, const char* path) {
-    return IMG_SavePNG(surfaceOver(image).get(), path) == 0;
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return IMG_SavePNG(surface.get(), path) == 0;
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ void GVLevelSelectionScene::startLevel(Sprite* base) {
     setLevelPopUpRaised(base, false);
     if (hasLife) {
         showSplash();
-        GVGameUI::prefetchPictures();
     } else {
         showNoEnergy(base);
     }
@@ -57,6 +56,9 @@ void GVLevelSelectionScene::showSplash() {
 
     const std::string& tip = levelFile.tips[world().random() % LevelFile::tipCount];
     showAdviceSplash(this, Advice::tip, tip, [this] { onClickSkip(); });
+    // The splash covers the map for good, and the match's pictures need the room.
+    for (Sprite* piece : mapPieces) piece->dropPicture();
+    GVGameUI::prefetchPictures();
 }
 
 void GVLevelSelectionScene::onClickSkip() {

@@ -22,7 +22,7 @@ struct SpriteFrame {
 class TextureCache {
 public:
     // Pictures in use count towards it, but are never dropped.
-    static constexpr std::size_t budgetBytes = std::size_t{62} << 20;
+    static constexpr std::size_t budgetBytes = std::size_t{58} << 20;
 
     explicit TextureCache(Files& files) : files_(files) {}
 

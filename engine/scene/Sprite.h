@@ -24,6 +24,8 @@ public:
     bool setPicture(std::string_view file);
     bool setTexture(Texture* texture);
     bool setFrame(const SpriteFrame& frame);
+    // Shows nothing from now on, and keeps its size.
+    void dropPicture() { frame_ = {}; }
 
     Texture* texture() const { return frame_.texture; }
     // The file that the picture came from; empty for one made in memory.

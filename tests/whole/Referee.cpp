@@ -180,7 +180,8 @@ void Referee::mustPass(bool state, std::string_view complaint) {
 
 void Referee::checkForDeadEnd() {
     const int patience = isPassing(situation_) ? 15 * second : 400 * second;
-    require(inSituation_ < patience, "A dead end");
+    // A sloppy player can hover between winning and losing for ever; checkMatch() sees that play goes on.
+    require(inSituation_ < patience || situation_.ends_with("in play"), "A dead end");
 
     const bool wantsGesture = situation_ == "lesson in swiping" || situation_ == "lesson about a special";
     const std::vector<Pressable*> buttons = reachableButtons();

@@ -44,8 +44,8 @@ using Goal = std::function<T(T)>;
 
 class Move final : public Tween {
 public:
-    Move(double seconds, Goal<Point> goal, Easing easing, float jumpHeight = 0, int jumps = 0)
-        : Tween(seconds, std::move(easing)), goal_(std::move(goal)), jumpHeight_(jumpHeight), jumps_(jumps) {}
+    Move(double seconds, Goal<Point> goal, Easing easing)
+        : Tween(seconds, std::move(easing)), goal_(std::move(goal)) {}
 
 private:
     void begin(Node& node) override {
@@ -56,16 +56,11 @@ private:
 
     void apply(Node& node, float fraction) override {
         drift_ = drift_ + (node.position() - last_);
-        const float arc = std::fmod(fraction * static_cast<float>(jumps_), 1.f);
-        const float lift = 4 * jumpHeight_ * arc * (1 - arc);
-        last_ =
-            Point(std::lerp(from_.x, to_.x, fraction), std::lerp(from_.y, to_.y, fraction) + lift) + drift_;
+        last_ = Point(std::lerp(from_.x, to_.x, fraction), std::lerp(from_.y, to_.y, fraction)) + drift_;
         node.setPosition(last_);
     }
 
     Goal<Point> goal_;
-    float jumpHeight_;
-    int jumps_;
     Point from_, to_, last_, drift_;
 };
 
@@ -209,10 +204,6 @@ Action moveTo(double seconds, Point target, Easing easing) {
 
 Action moveBy(double seconds, Point offset, Easing easing) {
     return std::make_unique<Move>(seconds, plus(offset), std::move(easing));
-}
-
-Action jumpTo(double seconds, Point target, float height, int jumps) {
-    return std::make_unique<Move>(seconds, exactly(target), Easing{}, height, jumps);
 }
 
 Action scaleTo(double seconds, float scale, Easing easing) {

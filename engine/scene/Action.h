@@ -39,8 +39,6 @@ Easing elasticOut(float period);
 // target along an axis that nothing else changed.
 Action moveTo(double seconds, Point target, Easing easing = {});
 Action moveBy(double seconds, Point offset, Easing easing = {});
-// A move in a number of arcs of the given height.
-Action jumpTo(double seconds, Point target, float height, int jumps);
 Action scaleTo(double seconds, float scale, Easing easing = {});
 Action fadeTo(double seconds, int opacity);
 // Degrees, clockwise. rotateTo takes the shorter way round.

@@ -42,12 +42,6 @@ void Label::setText(std::string_view text) {
     layout_.reset();
 }
 
-void Label::setAlignment(HAlign horizontal, VAlign vertical) {
-    box_.horizontal = horizontal;
-    box_.vertical = vertical;
-    layout_.reset();
-}
-
 void Label::styleLetters(std::size_t first, std::size_t count, const LetterStyle& style) {
     letterStyles_.resize(std::max(letterStyles_.size(), first + count));
     std::fill_n(letterStyles_.begin() + static_cast<std::ptrdiff_t>(first), count, style);

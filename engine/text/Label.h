@@ -29,7 +29,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setAlignment(HAlign horizontal, VAlign vertical);
 
     // Styles a run of characters, counted from zero. It stays in force when the text changes.
     void styleLetters(std::size_t first, std::size_t count, const LetterStyle& style);

@@ -33,7 +33,7 @@ TEST(Text, IsAlignedInItsBoxAndCanShrinkToFitIt) {
     const Stage stage;
     Label* label = Label::create("word", plain, {{200, 100}, HAlign::left, VAlign::top});
     EXPECT_EQ(label->layout().textArea.at(0, 1), Point(0, 100));
-    label->setAlignment(HAlign::right, VAlign::bottom);
+    label = Label::create("word", plain, {{200, 100}, HAlign::right, VAlign::bottom});
     EXPECT_NEAR(label->layout().textArea.right(), 200, 1e-3);
     EXPECT_NEAR(label->layout().textArea.y, 0, 1e-3);
 

@@ -54,6 +54,12 @@ do_the_lesson_and_pause() {
     xdotool key Escape
 }
 
+# On a busy machine the X server may not be taking clients yet.
+for _ in $(seq 100); do
+    if xdotool getmouselocation >/dev/null 2>&1; then break; fi
+    sleep 0.2
+done
+
 "$gorvel" --size 768x1212 --data-dir "$folder/data" >"$folder/log" 2>&1 &
 game=$!
 until_logged "UI|Main Menu|Start" click 480 1100

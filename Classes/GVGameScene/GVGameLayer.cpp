@@ -142,7 +142,10 @@ void GVGameLayer::onExitButtonPressed() {
 
 void GVGameLayer::setPaused(bool paused) {
     endGrab();
-    for (GVItemSprite* item : items) item->setVisible(!paused);
+    // A bubble, a bomb or a monster shows only its skeleton, and that stays in sight.
+    for (GVItemSprite* item : items) {
+        if (!item->isSpecial()) item->setVisible(!paused);
+    }
     if (slidingItem) slidingItem->setVisible(!paused);
     if (paused) {
         lowerBinFronts();

@@ -58,8 +58,8 @@ public:
     // A raised front is drawn over everything, so whatever covers the bins lowers them first.
     void lowerBinFronts();
     void raiseBinFronts();
-    // The layer's side of the pause menu: it ends the touch under way, takes no more, hides the items,
-    // lowers the bin fronts and holds a bomb's ticking; and undoes all that.
+    // The layer's side of the pause menu: it ends the touch under way, takes no more, hides the plain
+    // items, lowers the bin fronts and holds a bomb's ticking; and undoes all that.
     void setPaused(bool paused);
 
     // The two ways out of the revive panel. Each does nothing once the matter is settled.

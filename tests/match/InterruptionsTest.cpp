@@ -222,6 +222,32 @@ TEST_F(Interruptions, TheBinEventPageDoesNotFreeTheBarDuringSlowMotion) {
     EXPECT_FLOAT_EQ(match().itemDropTime, 1.325);
 }
 
+TEST_F(Interruptions, APauseHidesThePlainItemsAndLeavesThePestsInSight) {
+    const auto showsSkeletonOf = [](const GVItemSprite& item) {
+        bool shown = false;
+        director().stage().forEachShown(
+            [&](Node& node) { shown |= node.parent() == &item && dynamic_cast<SkeletonNode*>(&node); });
+        return shown;
+    };
+    start(GameMode::endless);
+    slowTheBelts();
+    const GVItemSprite& plain = nextItem();
+    // In the order of their coming.
+    const std::pair<const char*, const GVItemSprite*> pests[] = {
+        {"bubble", &nextItem(bubble)}, {"monster", &nextItem(monster)}, {"bomb", &nextItem(bomb)}};
+
+    game.pressBack();
+    shoot("pause-pests");
+    EXPECT_THAT(game.findAll(plain.imagePath), testing::IsEmpty());
+    for (const auto& [kind, pest] : pests) EXPECT_TRUE(showsSkeletonOf(*pest)) << kind;
+    resume();
+    EXPECT_THAT(game.findAll(plain.imagePath), testing::Contains(&plain));
+    for (const auto& [kind, pest] : pests) {
+        EXPECT_TRUE(showsSkeletonOf(*pest)) << kind;
+        EXPECT_EQ(pest->opacity(), 0) << kind << "'s own picture only gives it its size";
+    }
+}
+
 TEST_F(Interruptions, ABubblePoppedByTheMagnetIsSeenAfterAPause) {
     start(GameMode::endless);
     GVItemSprite& item = nextItem(bubble);

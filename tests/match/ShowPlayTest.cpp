@@ -76,6 +76,11 @@ TEST_F(ShowPlay, AnItemIsThrownNamedAndBinned) {
     game.run(1s);
     tapTwice(item);
     EXPECT_TRUE(game.showsText(item.displayName));
+    const Node* popup = game.find("GameScene/GameNamePopup.png");
+    ASSERT_TRUE(popup);
+    const Point top = item.toScreen().apply(item.at(0.5, 0.98));
+    EXPECT_NEAR(screenCentre(*popup).x, top.x, 0.01);
+    EXPECT_NEAR(screenCentre(*popup).y, top.y, 0.01) << "The name hangs on the item's top edge";
     shoot("item-name");
 
     moveAboveOwnBin(item);

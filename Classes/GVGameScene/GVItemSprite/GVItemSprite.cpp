@@ -57,7 +57,7 @@ void GVItemSprite::removeItemCounter(float) {
 
 void GVItemSprite::displayItemName(std::string_view name) {
     removeChild(namePopup);
-    namePopup = add(Sprite::create("GameScene/GameNamePopup.png"), at(0.5, 1.15), 4);
+    namePopup = add(Sprite::create("GameScene/GameNamePopup.png"), at(0.5, 0.98), 4);
     const TextBox box{.size = namePopup->size().scaled(0.88, 0.55), .shrinkToFit = true};
     nameLabel = namePopup->add(Label::create(name, nameStyle, box), namePopup->centre(), 4);
     unschedule(&GVItemSprite::removeItemCounter);

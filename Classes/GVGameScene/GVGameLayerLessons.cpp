@@ -52,33 +52,33 @@ void GVGameLayer::armLesson(GVItemSprite* item) {
 void GVGameLayer::openLesson(GVItemSprite* item) {
     lesson = item->isSpecial() ? Lesson::special : Lesson::sidewaysSwipe;
     haltPlay();
-    lowerBinFronts();
     if (lesson == Lesson::sidewaysSwipe) return teachSidewaysSwipe(item);
     const SpecialLesson& about = lessonAbout(*item);
     lessonStage->showItem(*item, about.text, about.popupHeight, about.overlap);
 }
 
-// The item's own bin stays lit, and pulses.
+// The item's own bin alone stays lit, and pulses.
 void GVGameLayer::teachSidewaysSwipe(GVItemSprite* item) {
     item->setPosition(item->position() - Point(0, 100));
     const int place = placeOfBin(item->category);
+    lowerBinFronts();
     bins[place]->increaseBinMask();
     if (bins[place]->healthBar) bins[place]->binWarningHealtAction();
     tutorialDirection = item->beltIndex <= place ? 1 : -1;
     lessonStage->showSidewaysSwipe(*item, tutorialDirection);
 }
 
+// Every bin is lit again, and none pulses.
 void GVGameLayer::teachDownSwipe() {
     lesson = Lesson::downSwipe;
-    GVBinSprite& bin = *bins[lessonItem->beltIndex];
-    bin.stopWarning();
+    for (GVBinSprite* bin : bins) bin->stopWarning();
+    raiseBinFronts();
     lessonStage->showDownSwipe(*lessonItem);
 }
 
 void GVGameLayer::addbinHealthTutorialScreen() {
     lesson = Lesson::binRules;
     updateControls();
-    raiseBinFronts();
     const GVBinSprite& middle = *bins[centreBelt];
     lessonStage->showBinRules(middle.y() + middle.height() / 2.5f, isMode(GameMode::timer),
                               [this] { onCLickNextInTutorial(); });

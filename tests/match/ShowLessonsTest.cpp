@@ -15,6 +15,17 @@ protected:
     }
 
     static bool mayPause() { return hub().gameScene->gameUI->pauseButton->isEnabled(); }
+
+    // By place, which bins are so.
+    static std::array<bool, 3> binsThat(bool (*is)(const GVBinSprite&)) {
+        const auto& bins = match().bins;
+        return {is(*bins[0]), is(*bins[1]), is(*bins[2])};
+    }
+    // Its front is drawn over the shades.
+    static bool isLit(const GVBinSprite& bin) { return bin.binMask->globalZ() > 0; }
+    static bool isPulsing(const GVBinSprite& bin) { return bin.warningActive; }
+    static constexpr std::array<bool, 3> allBins{true, true, true};
+    static constexpr std::array<bool, 3> noBin{};
 };
 
 TEST_F(ShowLessons, AFreshPlayerIsTaughtPageByPage) {
@@ -27,6 +38,11 @@ TEST_F(ShowLessons, AFreshPlayerIsTaughtPageByPage) {
 
     const GVItemSprite& item = *match().items.front();
     const Point waiting = item.position();
+    const auto types = binTypes();
+    std::array<bool, 3> ownBin{};
+    ownBin[std::ranges::find(types, item.category) - types.begin()] = true;
+    EXPECT_EQ(binsThat(isLit), ownBin);
+    EXPECT_EQ(binsThat(isPulsing), ownBin);
     const float towardsBin =
         binTypes()[(item.beltIndex + 1) % 3] == item.category && item.beltIndex < 2 ? 90 : -90;
     swipe(item, {-towardsBin, 0});
@@ -37,6 +53,8 @@ TEST_F(ShowLessons, AFreshPlayerIsTaughtPageByPage) {
     swipe(item, {towardsBin, 0});
     ASSERT_TRUE(isAboveOwnBin(item));
     EXPECT_TRUE(showsTextWith("Swipe item down"));
+    EXPECT_EQ(binsThat(isLit), allBins);
+    EXPECT_EQ(binsThat(isPulsing), noBin);
     shoot("lesson-down");
 
     swipe(item, {0, -90});
@@ -82,6 +100,7 @@ TEST_F(ShowLessons, ABubbleGivesUpItsItemAtTheSecondTap) {
     startLevel(game, 3);
     ASSERT_TRUE(playUntilLesson());
     EXPECT_TRUE(showsTextWith("Tap the bubble twice"));
+    EXPECT_EQ(binsThat(isLit), allBins);
     shoot("lesson-bubble");
 
     const GVItemSprite& bubble = *match().items.back();
@@ -101,6 +120,7 @@ TEST_F(ShowLessons, AMonsterIsTappedAway) {
     startLevel(game, 3);
     ASSERT_TRUE(playUntilLesson());
     EXPECT_TRUE(showsTextWith("Tap the monster twice"));
+    EXPECT_EQ(binsThat(isLit), allBins);
     shoot("lesson-monster");
 
     const int before = match().score;
@@ -119,6 +139,7 @@ TEST_F(ShowLessons, ABombWaitsThroughItsLessonAndIsDefused) {
     ASSERT_TRUE(playUntilLesson());
     game.run(5s);
     EXPECT_TRUE(showsTextWith("Tap the bomb"));
+    EXPECT_EQ(binsThat(isLit), allBins);
     EXPECT_FALSE(match().lostByBomb);
     shoot("lesson-bomb");
 

@@ -43,7 +43,8 @@ public:
     int integer(int lowest, int highest) const {
         const int number = value_.asInt();
         if (value_.isInt() && number >= lowest && number <= highest) return number;
-        require(false, fmt::format("a whole number from {} to {}", lowest, highest));
+        require(false, lowest == highest ? fmt::format("{}", lowest)
+                                         : fmt::format("a whole number from {} to {}", lowest, highest));
         return lowest;
     }
 
@@ -156,11 +157,12 @@ std::vector<Point> readPositions(const Entry& entry, int count) {
 // Each list is read only while there is no fault, so it can rely on those before it.
 LevelFile readRoot(const Entry& root) {
     LevelFile file;
-    const int buttons = root["NumberOfLevels"].integer(1, levelCount);
-    const int billBoards = root["NumberOfBillBoard"].integer(0, environmentCount);
-    file.levelButtonPositions = readPositions(root["LevelButtonPosition"], buttons);
+    // The map's pieces, gates and saved keys are drawn for these counts, so the file may not say otherwise.
+    root["NumberOfLevels"].integer(levelCount, levelCount);
+    root["NumberOfBillBoard"].integer(environmentCount, environmentCount);
+    file.levelButtonPositions = readPositions(root["LevelButtonPosition"], levelCount);
     file.gatePositions = readPositions(root["gatePositions"], environmentCount - 1);
-    file.billBoardPositions = readPositions(root["billBoardPosition"], billBoards);
+    file.billBoardPositions = readPositions(root["billBoardPosition"], environmentCount);
     file.tips = root["tips"].list(LevelFile::tipCount, &Entry::text);
     file.facts = root["facts"].list(LevelFile::factCount, &Entry::text);
     file.itemSets = root["BinElements"].list(environmentCount, readItemSet);

@@ -23,6 +23,22 @@ protected:
                           replacement));
     }
 
+    // Takes the first entry out of the list that follows the passage after the key.
+    void shorten(std::string_view key, std::string_view passage) {
+        std::string text = original;
+        const std::size_t list = text.find(passage, text.find(fmt::format("<key>{}</key>", key)));
+        std::size_t first = text.find('<', list + passage.size());
+        while (text.compare(first, 4, "<!--") == 0) first = text.find('<', text.find("-->", first));
+        const std::string tag = text.substr(first + 1, text.find('>', first) - first - 1);
+        // Entries may hold lists like their own: an item set is an array of arrays.
+        std::size_t last = first + 1;
+        for (int depth = 1; depth > 0;) {
+            last = text.find(tag, last + 1);
+            depth += text[last - 1] == '<' ? 1 : text[last - 1] == '/' ? -1 : 0;
+        }
+        ship(text.erase(first, text.find('>', last) + 1 - first));
+    }
+
     void expectOneMessage(const std::string& fault) {
         EXPECT_THAT(std::exchange(game.device.messageBoxes, {}),
                     ElementsAre(testing::AllOf(HasSubstr("levelDetails.plist"), HasSubstr(fault))));
@@ -79,6 +95,41 @@ TEST_F(DamagedLevels, PlayNamesTheEntryAndSpendsNoLife) {
     game.tap(skipButton);
     EXPECT_NE(game.the<GVGameScene>(), nullptr);
     EXPECT_EQ(saved().get(keys::remainingLives), 4);
+}
+
+// The map and the match index every list by the counts that the game is built for.
+TEST_F(DamagedLevels, AListShortOfTheGamesCountsKeepsTheMapShut) {
+    struct Case {
+        std::string_view key, passage;
+        // Without one, the first entry after the passage goes.
+        std::optional<std::string_view> replacement;
+        std::string fault;
+    };
+    game.openMenu();
+    for (const Case& c : std::initializer_list<Case>{
+             {"NumberOfLevels", ">100<", ">99<", "Environment1/NumberOfLevels must be 100"},
+             {"NumberOfBillBoard", ">10<", ">9<", "Environment1/NumberOfBillBoard must be 10"},
+             {"LevelButtonPosition", "<array>", {}, "LevelButtonPosition must be an array of 100"},
+             {"gatePositions", "<array>", {}, "gatePositions must be an array of 9"},
+             {"billBoardPosition", "<array>", {}, "billBoardPosition must be an array of 10"},
+             {"tips", "<array>", {}, "tips must be an array of 15"},
+             {"facts", "<array>", {}, "facts must be an array of 27"},
+             {"BinElements", "<array>", {}, "BinElements must be an array of 10"},
+             {"BinElements", "<!-- Home -->", {}, "BinElements[0][2] is missing"},
+             {"Environments", "<array>", {}, "Environments must be an array of 10"},
+             {"Level", "<array>", {}, "Level must be an array of 100"},
+         }) {
+        SCOPED_TRACE(c.fault);
+        if (c.replacement) {
+            damage(c.key, c.passage, *c.replacement);
+        } else {
+            shorten(c.key, c.passage);
+        }
+        openMap();
+        expectOneMessage(c.fault);
+        EXPECT_EQ(map(), nullptr);
+        EXPECT_NE(game.the<GVGameModeScene>(), nullptr);
+    }
 }
 
 TEST_F(DamagedLevels, AFileCutShortUnderTheSplashSpendsNoLife) {

@@ -44,6 +44,8 @@ void GVFacebookManager::onPermission(bool granted, const std::string&) {
 }
 
 void GVFacebookManager::abandonLogin() {
+    // Over, so that no screen takes a later pop-up's busy indicator for this login's.
+    saved().set(keys::loginInProgress, false);
     ActivtyIndicator::PopIfActiveFromScene(currentLayer);
     // The map lost its pending requests when the login began.
     if (saved().get(keys::isInLevelSelectionScene)) director().replaceScene(GVLoadingScene::createScene());

@@ -59,6 +59,7 @@ TEST_F(Social, ARefusalOrAMalformedProfileEndsTheLoginAndRebuildsAMap) {
             saved().set(keys::isInLevelSelectionScene, onMap);
             game.inFrame(ending);
             EXPECT_FALSE(isBlocked());
+            EXPECT_FALSE(saved().get(keys::loginInProgress));
             EXPECT_EQ(game.the<GVLoadingScene>() != nullptr, onMap);
             EXPECT_FALSE(saved().contains(keys::socialUserId));
         }

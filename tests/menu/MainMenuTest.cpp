@@ -138,6 +138,29 @@ TEST_F(MainMenu, PopUpsStillBlockItOnceALoginHasTakenTheBusyIndicatorAway) {
     expectBlocked();
 }
 
+TEST_F(MainMenu, ALoginThatComesToNothingLeavesTheBackKeyToLaterPopUps) {
+    game.openMenu();
+    const std::function<void()> endings[] = {
+        [&] { answerSheet(game, "Cancel"); },
+        [&] {
+            game.sandbox->setOnline(false);
+            answerSheet(game, "Log in");
+        },
+    };
+    for (const auto& ending : endings) {
+        game.sandbox->setOnline(true);
+        game.tap(buttons::logIn);
+        ending();
+        EXPECT_FALSE(saved().get(keys::loginInProgress));
+
+        game.sandbox->setOnline(false);
+        game.tap(leaderboard);
+        game.pressBack();
+        EXPECT_FALSE(game.showsText(quitQuestion));
+        expectOfflinePopUp();
+    }
+}
+
 TEST_F(MainMenu, BackKeyLeadsFromEveryPageToQuitting) {
     game.openMenu();
     for (const auto button : {buttons::play, buttons::store}) {

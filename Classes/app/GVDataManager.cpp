@@ -51,6 +51,9 @@ std::string GVDataManager::getLifeLoadTime() {
 
     const double now = world().now();
     if (now > getLifeUnlockTime()) grantDueLives(now);
+    // This game never sets a time further off than a full reload. One that is, or that is no time at
+    // all, came from elsewhere or from a clock put back, and would stop the reload for good.
+    if (!(getLifeUnlockTime() <= now + reloadSeconds)) setLifeUnlockTime(now + reloadSeconds);
     lifeLoadTimeText = countDownText(getLifeUnlockTime() - now);
     return lifeLoadTimeText;
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "Classes/app/GVDataManager.h"
@@ -38,7 +39,7 @@ TEST_F(Lives, OneTickGrantsAllThatCameDueMeanwhile) {
         const char* text;
     } cases[] = {
         {2, 2000, 5, "M:11 S:40"}, {1, 2000, 4, "M:11 S:40"}, {0, 900, 2, "M:15 S:0"},
-        {5, 10, 5, "M:14 S:50"},   {0, 9e15, 5, "M:15 S:0"},  {3, -3600, 3, "H:1 M:0 S:0"},
+        {5, 10, 5, "M:14 S:50"},   {0, 9e15, 5, "M:15 S:0"},
     };
     for (const auto& [before, overdue, after, text] : cases) {
         SCOPED_TRACE(fmt::format("{} lives, {} s overdue", before, overdue));
@@ -48,6 +49,19 @@ TEST_F(Lives, OneTickGrantsAllThatCameDueMeanwhile) {
         EXPECT_EQ(tickAfter(0), text);
         EXPECT_EQ(lives(), after);
         EXPECT_EQ(saved().get(keys::lifeReloadPending), after < 5);
+    }
+}
+
+TEST_F(Lives, AReloadDueFurtherOffThanAFullReloadTakesAFullReload) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double ahead : {901.0, 3600.0, 1e300, infinity, std::nan("")}) {
+        SCOPED_TRACE(ahead);
+        saved().set(keys::remainingLives, 3);
+        saved().set(keys::lifeReloadPending, true);
+        saved().set(keys::nextLifeTime, game.world.time + ahead);
+        EXPECT_EQ(tickAfter(0), "M:15 S:0");
+        EXPECT_EQ(tickAfter(901), "M:14 S:59");
+        EXPECT_EQ(lives(), 4);
     }
 }
 

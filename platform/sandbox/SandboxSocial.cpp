@@ -21,6 +21,11 @@ void SandboxSocial::logIn() {
     saved().set(loggedIn, true);
 }
 
+void SandboxSocial::setListener(SocialListener* listener) {
+    listener_ = listener;
+    deliverSoon();
+}
+
 void SandboxSocial::logout() {
     saved().set(loggedIn, false);
 }
@@ -95,8 +100,18 @@ void SandboxSocial::showShareDialog(const ShareInfo& info) {
 }
 
 void SandboxSocial::report(std::function<void(SocialListener&)> event) {
-    runOnMainThread([this, event = std::move(event)] {
-        if (listener_) event(*listener_);
+    unheard_.push_back(std::move(event));
+    deliverSoon();
+}
+
+// One at a time, since an event may change the listener.
+void SandboxSocial::deliverSoon() {
+    runOnMainThread([this] {
+        if (!listener_ || unheard_.empty()) return;
+        const auto event = std::move(unheard_.front());
+        unheard_.pop_front();
+        event(*listener_);
+        deliverSoon();
     });
 }
 

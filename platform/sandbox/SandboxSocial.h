@@ -1,6 +1,10 @@
 // A social network with one account, which stays logged in from one launch to the next.
+//
+// An event that finds no listener waits for the next one: the game asks for its friends before any
+// screen listens.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -19,7 +23,7 @@ public:
     static void logIn();
 
     void init() override {}
-    void setListener(SocialListener* listener) override { listener_ = listener; }
+    void setListener(SocialListener* listener) override;
     void requestReadPermissions(const std::vector<std::string>& permissions) override;
     void logout() override;
     std::string accessToken() const override;
@@ -34,10 +38,12 @@ public:
 private:
     bool isReachable() const { return network_->isOnline() && isLoggedIn(); }
     void report(std::function<void(SocialListener&)> event);
+    void deliverSoon();
 
     std::shared_ptr<const Network> network_;
     std::string token_;
     SocialListener* listener_ = nullptr;
+    std::deque<std::function<void(SocialListener&)>> unheard_;
 };
 
 }  // namespace gorvel

@@ -5,6 +5,7 @@
 #include "Classes/menu/GVMenuScene.h"
 #include "Shell.h"
 #include "driver/Match.h"
+#include "driver/Online.h"
 
 namespace gorvel {
 namespace {
@@ -58,6 +59,17 @@ TEST(StartUp, ForgetsWhereTheLastRunEnded) {
     game.run(3.1s);
     for (const auto& flag : flags) EXPECT_FALSE(saved().get(flag)) << flag.name.view();
     EXPECT_EQ(currentScene(), SceneNumber::loading);
+}
+
+TEST(StartUp, RefreshesALoggedInPlayersFriendList) {
+    Game game;
+    logIn(game);
+    const std::string friends = saved().get(keys::friendIds);
+    ASSERT_NE(friends, "");
+    saved().set(keys::friendIds, "99");
+    game.openMenu();
+    game.step();
+    EXPECT_EQ(saved().get(keys::friendIds), friends);
 }
 
 TEST(StartUp, ScalesContentOnlyOnTheNarrowestFrames) {

@@ -171,6 +171,17 @@ TEST_F(SandboxServices, TheLoginLastsUntilTheLogOut) {
     EXPECT_THAT(services().social->friends(), IsEmpty());
 }
 
+TEST_F(SandboxServices, ASocialEventThatFindsNoListenerGoesToTheNextOne) {
+    services().social->setListener(nullptr);
+    game.inFrame(openLogin);
+    answerSheet(game, "Log in");
+    services().social->graphRequest("me", "GET", {}, "me");
+    game.run(0.1s);
+    services().social->setListener(listener.get());
+    EXPECT_THAT(listener->events, IsEmpty());
+    EXPECT_THAT(heard(), ElementsAre("granted", "me:Sample Me"));
+}
+
 TEST_F(SandboxServices, APaidPurchaseIsReceivedOnceWhereverTheProcessDies) {
     for (int stepsLived = 0; stepsLived < 3; ++stepsLived) {
         game.inFrame(openPurchase);

@@ -51,9 +51,11 @@ void openLink(std::string_view link) {
 }
 
 void openRatingPage() {
-    saved().set(keys::gameRated, true);
+    const std::string& page = services().settings.storePageUrl;
+    // A build without the page sends the player nowhere, so the map's offer is still to come.
+    if (!page.empty()) saved().set(keys::gameRated, true);
     logEvent("Settings", "Rate Us");
-    openLink(services().settings.storePageUrl);
+    openLink(page);
 }
 
 }  // namespace gorvel

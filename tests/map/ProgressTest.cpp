@@ -107,6 +107,19 @@ TEST_F(MapProgress, RatingIsOfferedEveryFifthLevelWithAPowerUpEveryTenth) {
     EXPECT_FALSE(game.showsText("RATE US"));
 }
 
+TEST_F(MapProgress, RatingInABuildWithoutAStorePageIsOfferedAgain) {
+    services().settings.storePageUrl = "";
+    reach(9);
+    saved().set(keys::gameRated, false);
+    for (int offer = 0; offer < 2; ++offer) {
+        openMap();
+        ASSERT_TRUE(game.showsText("RATE US"));
+        game.tap("MenuScene/RateUsPopup/Now_btn.PNG");
+    }
+    EXPECT_THAT(game.device.openedUrls, IsEmpty());
+    EXPECT_FALSE(saved().get(keys::gameRated));
+}
+
 TEST_F(MapProgress, EachAchievementIsReportedOnce) {
     const std::pair<int, std::vector<int>> steps[]{{3, {}},  {4, {1}},  {16, {2}}, {24, {}},   {25, {5}},
                                                    {49, {}}, {50, {6}}, {98, {}},  {99, {10}}, {99, {}}};

@@ -168,5 +168,13 @@ TEST_F(SettingsPages, FeedbackOpensNothingInABuildWithoutAnAddress) {
     EXPECT_THAT(game.device.openedUrls, IsEmpty());
 }
 
+TEST_F(SettingsPages, RateUsInABuildWithoutAStorePageLeavesTheGameUnrated) {
+    services().settings.storePageUrl = "";
+    open();
+    game.tap(rateUs);
+    EXPECT_THAT(game.device.openedUrls, IsEmpty());
+    EXPECT_FALSE(saved().get(keys::gameRated));
+}
+
 }  // namespace
 }  // namespace gorvel

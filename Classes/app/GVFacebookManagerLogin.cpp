@@ -2,6 +2,7 @@
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/Json.h"
+#include "Classes/app/ServerRequest.h"
 #include "Classes/app/Urls.h"
 #include "Classes/map/GVLoadingScene.h"
 #include "Classes/menu/GVMenuScene.h"
@@ -37,8 +38,10 @@ void GVFacebookManager::showWaiting() {
 
 void GVFacebookManager::onPermission(bool granted, const std::string&) {
     if (!granted) return abandonLogin();
+    const std::string token = services().social->accessToken();
+    if (token.size() > longestToken) return abandonLogin();
     showWaiting();
-    hub().facebookAccessToken = services().social->accessToken();
+    hub().facebookAccessToken = token;
     services().social->graphRequest("me", "GET", {{"fields", "name,gender"}}, profileTag);
     fetchFaceBookFriends();
 }
@@ -58,8 +61,10 @@ void GVFacebookManager::onAPI(const std::string& tag, const std::string& json) {
         logInfo("Json has errors!!!");
         return abandonLogin();
     }
+    const std::string id = services().social->userId();
+    if (id.size() > longestId) return abandonLogin();
     hub().facebookUserName = *name;
-    hub().facebookUserId = services().social->userId();
+    hub().facebookUserId = id;
     hub().facebookPictureUrl = profilePictureUrl(hub().facebookUserId);
     saved().set(keys::socialUserId, hub().facebookUserId);
     saved().set(keys::socialPictureUrl, hub().facebookPictureUrl);

@@ -11,6 +11,11 @@
 
 namespace gorvel {
 
+// The tokens and ids that a login hands out are sent again in later requests. One longer than any real
+// one makes the reply that brought it malformed: kept, it would make each of those requests fail.
+inline constexpr std::size_t longestToken = 2048;
+inline constexpr std::size_t longestId = 64;
+
 struct ServerReply {
     std::string tag;
     // The reply's "responseMsg". Null when the request failed in any way.

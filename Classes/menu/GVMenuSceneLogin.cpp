@@ -15,7 +15,7 @@ void storeAccount(const Json& account) {
     const auto name = account["name"].text();
     const auto token = account["access_token"].text();
     const auto userId = account["user_id"].integer();
-    if (!name || !token || !userId) return;
+    if (!name || !token || !userId || token->size() > longestToken) return;
     logInfo("userID {}", *userId);
 
     if (saved().get(keys::previousUserId) == 0) saved().set(keys::previousUserId, *userId);

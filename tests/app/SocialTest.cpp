@@ -66,6 +66,33 @@ TEST_F(Social, ARefusalOrAMalformedProfileEndsTheLoginAndRebuildsAMap) {
     }
 }
 
+TEST_F(Social, ATokenOrIdLongerThanAnyRealOneEndsTheLoginAsARefusalDoes) {
+    const std::string huge(std::size_t{1} << 20, '7');
+    saved().set(keys::isInLevelSelectionScene, true);
+    EXPECT_CALL(social, graphRequest(_, _, _, _)).Times(1);
+    const std::function<void()> replies[] = {
+        [&] {
+            ON_CALL(social, accessToken()).WillByDefault(Return(huge));
+            manager.onPermission(true, "");
+        },
+        [&] {
+            ON_CALL(social, accessToken()).WillByDefault(Return("token"));
+            ON_CALL(social, userId()).WillByDefault(Return(huge));
+            manager.onPermission(true, "");
+            manager.onAPI("me", R"({"name": "Ann"})");
+        },
+    };
+    for (const auto& reply : replies) {
+        manager.loginToFaceBook(newLayer());
+        game.inFrame(reply);
+        EXPECT_FALSE(isBlocked());
+        EXPECT_FALSE(saved().get(keys::loginInProgress));
+        EXPECT_TRUE(game.the<GVLoadingScene>());
+        EXPECT_FALSE(saved().contains(keys::socialUserId));
+    }
+    EXPECT_THAT(sent("user.login"), testing::IsEmpty());
+}
+
 TEST_F(Social, ALoginThatOutlivesItsLayerBlocksNoOther) {
     manager.loginToFaceBook(layer);
     newLayer();

@@ -70,16 +70,19 @@ TEST_F(Login, SendsTheEncodedProfileAndRemembersTheFirstAccount) {
 
 TEST_F(Login, AnUnusableReplyLeavesThePlayerLoggedOutOnAWorkingMenu) {
     game.openMenu();
-    const std::pair<const char*, int> replies[] = {
+    const std::string hugeToken(std::size_t{1} << 20, 't');
+    const std::pair<std::string, int> replies[] = {
         {"", 500},
         {"<html>", 200},
         {R"({"responseMsg":[]})", 200},
         {R"({"responseMsg":{"name":"Zoe","access_token":"t"}})", 200},
         {R"({"responseMsg":{"name":"Zoe","access_token":"t","user_id":"7"}})", 200},
         {R"({"responseMsg":{"name":"Zoe","access_token":null,"user_id":7}})", 200},
+        {fmt::format(R"({{"responseMsg":{{"name":"Zoe","access_token":"{}","user_id":7}}}})", hugeToken),
+         200},
     };
     for (const auto& [body, status] : replies) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.substr(0, 80));
         server.reply("user.login", body, status);
         game.tap(buttons::logIn);
         game.run(0.2s);

@@ -40,6 +40,8 @@ void GVMenuScene::prefetchPictures() {
 bool GVMenuScene::init() {
     textures().purge();
     http().dropAll();
+    // A login that waited for the game server has lost its request with the rest, and is over.
+    saved().set(keys::loginInProgress, false);
 
     setCurrentScene(SceneNumber::menu);
     saved().set(keys::isInGameScene, false);

@@ -109,6 +109,28 @@ TEST_F(Login, AReplyAfterItsScreenIsGoneOnlyStoresTheAccount) {
     EXPECT_TRUE(game.the<GVGameModeScene>());
 }
 
+// Leaving the settings builds a new menu, which drops the request that the login waited for.
+TEST_F(Login, ADroppedReplyEndsTheLogin) {
+    game.openMenu();
+    openSettings();
+    server.hold("user.login");
+    game.waitsForReplies = false;
+    game.tap(buttons::connect);
+    answerSheet(game, "Log in");
+    ASSERT_TRUE(server.awaitRequests("user.login"));
+    game.pressBack();
+    server.release("user.login");
+    game.run(1s);
+    EXPECT_FALSE(saved().get(keys::loggedIn));
+    EXPECT_FALSE(saved().get(keys::loginInProgress));
+
+    game.sandbox->setOnline(false);
+    game.tap(buttons::logIn);
+    game.pressBack();
+    EXPECT_FALSE(game.showsText("ARE YOU SURE YOU WANT TO QUIT ?"));
+    expectOfflinePopUp();
+}
+
 TEST_F(Login, OnTheMapReloadsTheMap) {
     game.openMenu();
     game.tap(buttons::play);

@@ -1,5 +1,7 @@
 #include "Classes/app/GVApplication.h"
 
+#include <cmath>
+
 #include "Classes/GVGameScene/GVGameScene.h"
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/GVDataManager.h"
@@ -28,6 +30,14 @@ bool GVApplication::applicationDidFinishLaunching() {
 float GVApplication::contentScaleFor(Size frame) {
     const Size assets = frame.width > smallFrameSize.width ? mediumFrameSize : smallFrameSize;
     return std::min(assets.height / designSize.height, assets.width / designSize.width);
+}
+
+// Whole pixels, rounded towards the middle of the range.
+Size GVApplication::frameWithin(Size window) {
+    const float shape = window.width / window.height;
+    if (shape < narrowestFrame) return {window.width, std::floor(window.width / narrowestFrame)};
+    if (shape > widestFrame) return {std::floor(window.height * widestFrame), window.height};
+    return window;
 }
 
 Size GVApplication::getFrameSize() {

@@ -21,6 +21,12 @@ public:
 
     // Picture pixels to the design unit.
     static float contentScaleFor(engine::Size frame);
+    // Every screen is laid out to show whole in frames from 9:16 to 3:4: the design size covers
+    // them by losing no more than a strip down each side or along the top and bottom.
+    static constexpr float narrowestFrame = 9.f / 16;
+    static constexpr float widestFrame = 3.f / 4;
+    // The largest such frame within a window; the rest of the window is left to bars.
+    static engine::Size frameWithin(engine::Size window);
     static engine::Size getFrameSize();
 
     // Every layout is made for the design size, so there is nothing to scale by.

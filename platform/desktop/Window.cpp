@@ -27,7 +27,9 @@ Rect largestWithin(Size room, Size shape) {
 
 Size openingSize(const Window::Settings& settings) {
     SDL_Rect display{};
-    if (!settings.fitToDisplay || SDL_GetDisplayUsableBounds(0, &display) != 0) return settings.frameSize;
+    if (!settings.fitToDisplay || SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return settings.windowSize.value_or(settings.frameSize);
+    }
     return largestWithin(Size(display.w, display.h).scaled(shareOfDisplay, shareOfDisplay),
                          settings.frameSize)
         .size();
@@ -71,8 +73,9 @@ Window::Opened Window::open(const Settings& settings) {
                                        static_cast<int>(size.width), static_cast<int>(size.height),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) return failure("cannot open a window");
+    const Size frame = settings.frameSize;
     SDL_SetWindowMinimumSize(window->window_, static_cast<int>(smallestWidth),
-                             static_cast<int>(smallestWidth * size.height / size.width));
+                             static_cast<int>(smallestWidth * frame.height / frame.width));
     if (!window->createContext()) return failure("cannot get an OpenGL ES 2 context");
     return {std::move(window), {}};
 }

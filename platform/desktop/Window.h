@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -16,6 +17,8 @@ class Window : public engine::Device {
 public:
     struct Settings {
         engine::Size frameSize;
+        // The window's size at opening, when it is not the frame's. Bars fill what the frame leaves.
+        std::optional<engine::Size> windowSize;
         // Opens the window smaller than the frame where the display needs it.
         bool fitToDisplay = false;
         engine::GLContextAttrs context{8, 8, 8, 8, 0, 8};

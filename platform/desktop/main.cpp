@@ -28,16 +28,19 @@ int fail(std::string_view reason, int status = EXIT_FAILURE) {
     return status;
 }
 
-// The screens are laid out for portrait frames, and a frame 320 pixels wide or less would be given
-// pictures at another scale than the only one that there is.
+// The window may have any shape, the game keeps to its own frame within it; but a frame 320 pixels
+// wide or less would be given pictures at another scale than the only one that there is.
 engine::Size parseSize(const std::string& text) {
     std::istringstream stream(text);
     int width = 0;
     int height = 0;
     char times = 0;
     stream >> width >> times >> height;
-    if (!stream || !stream.eof() || times != 'x' || width <= 320 || height < width || height > 8192) {
-        throw CLI::ValidationError("--size", "wants a portrait WIDTHxHEIGHT over 320 wide, such as 768x1212");
+    const bool fits = width <= 8192 && height > 0 && height <= 8192 &&
+                      GVApplication::frameWithin({width, height}).width > GVApplication::smallFrameSize.width;
+    if (!stream || !stream.eof() || times != 'x' || !fits) {
+        throw CLI::ValidationError("--size",
+                                   "wants a WIDTHxHEIGHT from 321x428 to 8192x8192, such as 768x1212");
     }
     return {width, height};
 }
@@ -68,10 +71,11 @@ int play(const Options& options) {
     if (!store) return fail(storeError);
 
     GVApplication application;
-    const auto [window, windowError] =
-        Window::open({.frameSize = options.size.value_or(GVApplication::designSize),
-                      .fitToDisplay = !options.size,
-                      .context = application.initGLContextAttrs()});
+    const auto [window, windowError] = Window::open(
+        {.frameSize = options.size ? GVApplication::frameWithin(*options.size) : GVApplication::designSize,
+         .windowSize = options.size,
+         .fitToDisplay = !options.size,
+         .context = application.initGLContextAttrs()});
     if (!window) return fail(windowError);
 
     engine::Files files(*assetRoot, options.dataFolder / "pictures");

@@ -77,6 +77,21 @@ TEST(StartUp, ScalesContentOnlyOnTheNarrowestFrames) {
     for (const int width : {321, 768, 1536}) EXPECT_EQ(GVApplication::contentScaleFor({width, 1000}), 1);
 }
 
+TEST(StartUp, KeepsToAFrameInWhichEveryScreenShowsWhole) {
+    const std::pair<Size, Size> windowsAndFrames[] = {
+        {{768, 1212}, {768, 1212}}, {{682, 1212}, {682, 1212}}, {{768, 1024}, {768, 1024}},
+        {{360, 780}, {360, 640}},   {{321, 8192}, {321, 570}},  {{1600, 900}, {675, 900}},
+        {{8192, 428}, {321, 428}},
+    };
+    for (const auto& [window, frame] : windowsAndFrames) {
+        EXPECT_EQ(GVApplication::frameWithin(window), frame);
+        Stage stage(frame);
+        director().setDesignSize(GVApplication::designSize);
+        EXPECT_GE(screen().width, 681.75) << frame.width << "x" << frame.height;
+        EXPECT_GE(screen().height, 1024) << frame.width << "x" << frame.height;
+    }
+}
+
 using Launch = Shell;
 
 TEST_F(Launch, InitialisesThePluginsInOrder) {

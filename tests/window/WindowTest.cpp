@@ -44,6 +44,10 @@ struct Letterboxed {
     Rect viewport;
 };
 
+void PrintTo(const Letterboxed& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
 class WindowShapes : public testing::TestWithParam<Letterboxed> {
 protected:
     void SetUp() override {
@@ -115,7 +119,7 @@ TEST_P(WindowShapes, TakeTheFramesShapeBackOnceResized) {
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, WindowShapes,
                          testing::Values(Letterboxed{"Narrow", {360, 780}, {360, 640}, {0, 70, 360, 640}},
                                          Letterboxed{"Wide", {1600, 900}, {675, 900}, {462, 0, 675, 900}}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+                         [](const auto& shape) { return testing::PrintToString(shape.param); });
 
 }  // namespace
 }  // namespace gorvel

@@ -323,6 +323,9 @@ private:
     // From the first swap's glow until the page that explains it is closed.
     bool binTutorialDue = false;
     GVBinSprite* morphedBin = nullptr;
+    // The unmorph outlasts a revive and waits for play to run again; the end of the match drops it, and
+    // the bin stays as it is.
+    ActionId unmorphTimer = noAction;
 
     LessonStage* lessonStage = nullptr;
     GVItemSprite* lessonItem = nullptr;

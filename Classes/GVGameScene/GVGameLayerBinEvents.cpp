@@ -125,13 +125,13 @@ void GVGameLayer::morphBins() {
     for (GVItemSprite* item : items) {
         if (item->category == gone) item->becomeEntry(definition().itemSet()[list].front());
     }
-    after(morphSeconds, [this] { unMorphBin(); });
+    unmorphTimer = after(morphSeconds, [this] { unMorphBin(); });
 }
 
 void GVGameLayer::unMorphBin() {
     logInfo("unMorphBin loop");
     if (binEventActive || binEventsHalted || lesson != Lesson::none) {
-        after(3, [this] { unMorphBin(); });
+        unmorphTimer = after(3, [this] { unMorphBin(); });
         return;
     }
     haltForBinEvent(2);

@@ -120,6 +120,7 @@ void GVGameLayer::callGameOver() {
 void GVGameLayer::endMatch() {
     isOver = true;
     interruptPlay();
+    stop(unmorphTimer);
     powerUpLayer().checkPowerUpUsedWhenGameOver();
     makeItemDisable();
 }

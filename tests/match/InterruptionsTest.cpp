@@ -320,6 +320,33 @@ TEST_F(Interruptions, AnUnmorphThatFallsUnderTheRevivePanelComesAfterIt) {
     expectPlayGoesOn();
 }
 
+TEST_F(Interruptions, NoBinEventOutlastsTheMatch) {
+    constexpr std::string_view decline = "GameScene/Game Won & Lost screen/youWin/Cross_btn.PNG";
+    for (const Kind event : {swap, morph, rotation}) {
+        start(GameMode::endless);
+        slowTheBelts();
+        nextItem(event);
+        // A swap or a rotation is still on its way; a morph has happened, and its undoing is.
+        if (event == morph) awaitHalt();
+        GVItemSprite& item = nextItem();
+        makeDecisive(item, false);
+        if (isAboveOwnBin(item)) item.category = binTypes()[(item.beltIndex + 2) % 3];
+        deliver(item);
+        ASSERT_TRUE(offersRevive());
+        game.tap(decline);
+
+        const auto bins = binTypes();
+        const std::vector<std::string> before = game.log;
+        game.run(30s);
+        EXPECT_TRUE(hub().gameScene->gameOverScene->isGameOverShown);
+        EXPECT_EQ(binTypes(), bins);
+        EXPECT_FALSE(match().hasActions());
+        for (const Node* clock : match().children()) EXPECT_FALSE(clock->hasActions());
+        EXPECT_THAT(std::vector(game.log.begin() + std::ssize(before), game.log.end()),
+                    testing::Not(testing::Contains(testing::HasSubstr("unMorphBin"))));
+    }
+}
+
 TEST_F(Interruptions, AMorphedBinIsStoredUnderItsOwnType) {
     const int second = startForeseenRun(GameMode::endless);
     slowTheBelts();

@@ -41,7 +41,8 @@ GVItemSprite* GVGameLayer::createMonster() {
     return item;
 }
 
-// The count-down starts with the fall and keeps that phase, so it ends with the ticking sound.
+// While a bomb falls, the bombs on the belts count every half second, and once it has landed, every
+// second. The phase carries on from the fall, so a bomb alone ends with its ticking sound.
 GVItemSprite* GVGameLayer::createBomb() {
     GVItemSprite* item = createSpecial("GameScene/PowerUps/bomb.png");
     item->isBomb = true;
@@ -50,7 +51,7 @@ GVItemSprite* GVGameLayer::createBomb() {
     item->addBomb();
     sounds().bombCountDownSound();
     if (!hasLiveBomb()) unschedule(&GVGameLayer::bombCountDown);
-    schedule(&GVGameLayer::bombCountDown, 1);
+    schedule(&GVGameLayer::bombCountDown, 0.5);
     return item;
 }
 

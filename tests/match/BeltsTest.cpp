@@ -22,6 +22,14 @@ protected:
         }
         return {lower, upper};
     }
+
+    // Returns two bombs as the second lands. It comes 0.8 s after the first has landed.
+    std::pair<GVItemSprite&, GVItemSprite&> twoBombs() {
+        start(GameMode::endless);
+        match().itemDropTime = 0.8f;
+        GVItemSprite& first = nextItem(bomb);
+        return {first, nextItem(bomb)};
+    }
 };
 
 TEST(MatchRules, LaterPlacesBringMoreKindsOfMonster) {
@@ -207,10 +215,17 @@ TEST_F(Belts, BlastedItemsNeitherScoreNorExplode) {
     EXPECT_TRUE(match().isPlaying());
 }
 
+// From its fall, the first counts at 1 s, at 1.5 s while the second falls, and then at 2.5 s.
+TEST_F(Belts, ABombThatFallsHurriesTheBombsOnTheBelts) {
+    const auto [first, second] = twoBombs();
+    EXPECT_EQ(first.bombSeconds, 1);
+    EXPECT_EQ(second.bombSeconds, 3);
+    EXPECT_FALSE(game.runUntil([] { return match().lostByBomb; }, 0.6s));
+    EXPECT_TRUE(game.runUntil([] { return match().lostByBomb; }, 0.2s));
+}
+
 TEST_F(Belts, DefusingOneBombLeavesAnotherCounting) {
-    start(GameMode::endless);
-    GVItemSprite& first = nextItem(bomb);
-    nextItem(bomb);
+    const auto [first, second] = twoBombs();
     tapTwice(first);
     ASSERT_EQ(match().score, 500);
     EXPECT_TRUE(game.runUntil([] { return match().lostByBomb; }, 3s));

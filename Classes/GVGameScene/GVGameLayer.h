@@ -170,10 +170,12 @@ private:
     void updateItemMovement(float speed);
     bool isBesideWall(const GVItemSprite& item) const;
     void applyMagnet(GVItemSprite* item);
+    void changeItemPosition(GVItemSprite* item);
     void shiftItem(GVItemSprite* item, int belt, double seconds, Action afterwards);
     float binRim() const;
     void checkCollisionOfItemWithBin();
     void warnOfWrongBin(GVItemSprite* item);
+    int beltUnder(const GVItemSprite& item) const;
     bool checkItemIsPresentInConveyor(const GVItemSprite& item) const;
     GVBinSprite* binReachedBy(const GVItemSprite& item) const;
     int placeOfBin(WasteType type) const;

@@ -35,7 +35,16 @@ void GVGameLayer::applyMagnet(GVItemSprite* item) {
     const bool busy = item->isMagnetised || item->isHeld || item->isBlockedByBricks || item->isShifting;
     if (place < 0 || busy || item->isSpecial()) return;
     item->isMagnetised = item->isHeld = true;
-    shiftItem(item, place, 0.5, sequence(delay(0.6), call([item] { item->isHeld = false; })));
+    item->run(sequence(moveBy(0.5, {belts[place]->x() - item->x(), 0}), delay(0.6),
+                       call([this, item] { changeItemPosition(item); })));
+}
+
+// The pull is not a swipe: the item may drop into a bin on its way across, and it changes belts only
+// once it has been let go.
+void GVGameLayer::changeItemPosition(GVItemSprite* item) {
+    item->isHeld = false;
+    item->beltIndex = beltUnder(*item);
+    logInfo("belt {}", item->beltIndex);
 }
 
 // A shift takes over from the one before, so an item always ends up on the middle of a belt.
@@ -71,9 +80,12 @@ void GVGameLayer::checkCollisionOfItemWithBin() {
     }
 }
 
+// An item on its way across is over no bin.
 void GVGameLayer::warnOfWrongBin(GVItemSprite* item) {
     if (item->isShifting || item->y() > bins[0]->y() + bins[0]->height() / 1.05 + 30) return;
-    const bool wrong = bins[item->beltIndex]->binType != item->category;
+    const int belt = beltUnder(*item);
+    if (std::abs(item->x() - belts[belt]->x()) > 1) return;
+    const bool wrong = bins[belt]->binType != item->category;
     if (wrong && !item->isShaking && !item->isSpecial()) {
         item->itemshake();
         item->removeItemName();
@@ -84,14 +96,21 @@ void GVGameLayer::warnOfWrongBin(GVItemSprite* item) {
     }
 }
 
+// The belt whose middle is nearest, which is the item's own unless the magnet is pulling it across.
+int GVGameLayer::beltUnder(const GVItemSprite& item) const {
+    const auto distance = [&item](const GVConveyorSprite* belt) { return std::abs(belt->x() - item.x()); };
+    return static_cast<int>(std::ranges::min_element(belts, {}, distance) - belts.begin());
+}
+
 bool GVGameLayer::checkItemIsPresentInConveyor(const GVItemSprite& item) const {
-    return item.boundingBox().intersects(belts[item.beltIndex]->boundingBox());
+    return item.boundingBox().intersects(belts[beltUnder(item)]->boundingBox());
 }
 
 // Going by the belt, and not by touching a bin, leaves an item no way to miss them all.
 GVBinSprite* GVGameLayer::binReachedBy(const GVItemSprite& item) const {
-    const bool pastTheEnd = item.y() < belts[item.beltIndex]->y() && !checkItemIsPresentInConveyor(item);
-    return pastTheEnd ? bins[item.beltIndex] : nullptr;
+    const int belt = beltUnder(item);
+    const bool pastTheEnd = item.y() < belts[belt]->y() && !checkItemIsPresentInConveyor(item);
+    return pastTheEnd ? bins[belt] : nullptr;
 }
 
 int GVGameLayer::placeOfBin(WasteType type) const {

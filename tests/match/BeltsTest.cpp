@@ -30,6 +30,23 @@ protected:
         GVItemSprite& first = nextItem(bomb);
         return {first, nextItem(bomb)};
     }
+
+    // An item on the left belt whose bin is at the place given, this far above the lowest point at which
+    // the magnet takes hold of it.
+    GVItemSprite& itemForTheMagnet(int place, float height) {
+        start(GameMode::endless);
+        slowTheBelts();
+        GVItemSprite& item = nextItem();
+        putOnBelt(item, 0);
+        item.category = binTypes()[place];
+        item.setPosition({item.x(), match().bins[0]->y() + match().bins[0]->height() / 2 + height});
+        return item;
+    }
+
+    void pull(const GVItemSprite& item) {
+        usePowerUp(game, PowerUp::magnet);
+        await([&item] { return item.isMagnetised; });
+    }
 };
 
 TEST(MatchRules, LaterPlacesBringMoreKindsOfMonster) {
@@ -229,6 +246,34 @@ TEST_F(Belts, DefusingOneBombLeavesAnotherCounting) {
     tapTwice(first);
     ASSERT_EQ(match().score, 500);
     EXPECT_TRUE(game.runUntil([] { return match().lostByBomb; }, 3s));
+}
+
+TEST_F(Belts, TheMagnetPullsAnItemOverItsBinAndLetsGoOfItThere) {
+    GVItemSprite& item = itemForTheMagnet(2, 80);
+    game.run(0.1s);
+    ASSERT_TRUE(item.isShaking);
+
+    pull(item);
+    game.run(0.55s);
+    EXPECT_FLOAT_EQ(item.x(), match().bins[2]->x());
+    EXPECT_FALSE(item.isShaking);
+    EXPECT_EQ(item.beltIndex, 0);
+    game.run(0.6s);
+    EXPECT_EQ(item.beltIndex, 2);
+    EXPECT_FALSE(item.isHeld);
+}
+
+// The pull from the left belt to the centre takes 0.5 s. The faster the belt, the sooner the item reaches
+// its end: past halfway it is over the centre bin, and before that over the left one.
+TEST_F(Belts, AnItemThatTheMagnetPullsFallsIntoTheBinThatItIsOver) {
+    for (const auto& [speed, bin] : {std::pair{6.f, 1}, {12.f, 0}}) {
+        GVItemSprite& item = itemForTheMagnet(1, 30);
+        pull(item);
+        match().beltSpeed() = speed;
+        EXPECT_TRUE(game.runUntil([&] { return !isOnBelt(item); }, 0.45s)) << speed;
+        const GVBinSprite& into = *match().bins[bin];
+        EXPECT_EQ(into.rightItemCount + into.wrongItemCount, 1) << speed;
+    }
 }
 
 }  // namespace

@@ -162,7 +162,9 @@ void Referee::checkBelts(const GVGameLayer& play) {
     for (const GVItemSprite* item : play.items) {
         require(item->isVisible() && item->y() > -screen().height, "An item has been lost from sight");
         if (item->isSpecial() || item->isBlasted) continue;
-        require(item->isShifting || std::abs(item->x() - play.belts[item->beltIndex]->x()) < 30,
+        // The magnet gives an item that it pulls across its new belt only once it lets go.
+        const bool pulled = item->isMagnetised && item->isHeld;
+        require(item->isShifting || pulled || std::abs(item->x() - play.belts[item->beltIndex]->x()) < 30,
                 "An item rides beside its belt");
         require(std::ranges::count(play.bins, item->category, &GVBinSprite::binType) > 0,
                 "An item has no bin");

@@ -87,8 +87,8 @@ bool Files::write(std::string_view name, std::string_view content) const {
         logError("cannot write \"{}\": not a plain file name", name);
         return false;
     }
-    std::error_code ignored;  // A folder that cannot be made shows as a failed write.
-    fs::create_directories(writableFolder_, ignored);
+    // Made for the player alone, whatever the umask. A folder that cannot be made shows as a failed write.
+    mkdir(writableFolder_.c_str(), S_IRWXU);
     // The content is gathered under another name, and renaming is atomic.
     std::string draft = writableFolder_ / ".draft-XXXXXX";
     const FileDescriptor file(mkostemp(draft.data(), O_CLOEXEC));

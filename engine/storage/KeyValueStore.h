@@ -24,8 +24,9 @@ public:
         std::string error;  // One line for the player, when there is no store.
     };
 
-    // Creates the folder if need be and closes it to other users. Only one store at a time, in any
-    // process, can have a folder open.
+    // Creates the folder if need be, though not its parents, and closes to other users the folder that
+    // it creates and the files that it keeps. Only one store at a time, in any process, can have a
+    // folder open.
     static Opened open(const std::filesystem::path& folder);
 
     ~KeyValueStore();

@@ -71,17 +71,13 @@ std::optional<SavedValue> valueAt(sqlite3_stmt* row, int column, int type) {
     }
 }
 
-// A folder that is shared by design, such as /tmp, is not ours to close.
-bool closeToOthers(const FileDescriptor& file) {
+// Closes a file to others if it is there. With O_CREAT, a missing one is made for its owner alone, which
+// no umask can change, since a umask only takes permissions away.
+bool keepPrivate(const fs::path& path, int create = 0) {
+    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC | create, S_IRUSR | S_IWUSR));
+    if (!file) return create == 0 && errno == ENOENT;
     struct stat status = {};
-    if (fstat(file.get(), &status) != 0) return false;
-    return (status.st_mode & S_ISVTX) != 0 || fchmod(file.get(), status.st_mode & S_IRWXU) == 0;
-}
-
-// SQLite gives the log the permissions of the file.
-bool createPrivately(const fs::path& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    return file && closeToOthers(file);
+    return fstat(file.get(), &status) == 0 && fchmod(file.get(), status.st_mode & S_IRWXU) == 0;
 }
 
 fs::path logOf(const fs::path& database) {
@@ -100,12 +96,13 @@ void SaveFile::Release::operator()(sqlite3_stmt* statement) const {
 
 bool SaveFile::open(SavedValues& values) {
     if (!claimFolder()) return false;
-    if (!createPrivately(path())) return fail(lastSystemError());
+    // SQLite makes its log with the permissions of the file, but a log left behind keeps its own.
+    if (!keepPrivate(path(), O_CREAT) || !keepPrivate(logOf(path()))) return fail(lastSystemError());
 
     int result = load(values);
     if (meansDamage(result)) {
         values.clear();
-        if (!keepAside() || !createPrivately(path())) return fail(lastSystemError());
+        if (!keepAside() || !keepPrivate(path(), O_CREAT)) return fail(lastSystemError());
         result = load(values);
     }
     return result == SQLITE_OK || fail(sqlite3_errstr(result));
@@ -124,16 +121,16 @@ bool SaveFile::commit(std::span<const SavedEntry* const> entries) {
     return fail(sqlite3_errstr(result));
 }
 
+// A folder that this makes is closed to others. One that was there already may hold what is not ours,
+// so it keeps its permissions, and only the files are closed. A missing parent is not made: a name
+// mistyped must not grow a tree of folders.
+//
 // The lock goes with the process, however that ends, so there is never a stale one to clear.
 bool SaveFile::claimFolder() {
-    std::error_code problem;
-    fs::create_directories(folder_, problem);
-    if (problem) return fail(problem.message());
+    if (mkdir(folder_.c_str(), S_IRWXU) != 0 && errno != EEXIST) return fail(lastSystemError());
 
     folderLock_ = FileDescriptor(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folderLock_ || access(folder_.c_str(), W_OK) != 0 || !closeToOthers(folderLock_)) {
-        return fail(lastSystemError());
-    }
+    if (!folderLock_ || access(folder_.c_str(), W_OK) != 0) return fail(lastSystemError());
     if (flock(folderLock_.get(), LOCK_EX | LOCK_NB) == 0) return true;
     return fail(errno == EWOULDBLOCK ? "another copy of the game is using it" : lastSystemError());
 }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -19,7 +20,8 @@ constexpr int usageError = 2;
 
 struct Options {
     std::optional<engine::Size> size;
-    fs::path dataFolder;
+    // The usual place when none is named.
+    std::optional<fs::path> dataFolder;
     bool offline = false;
 };
 
@@ -53,6 +55,16 @@ fs::path defaultDataFolder() {
     return home && *home ? fs::path(home) / ".local/share/gorvel" : fs::path();
 }
 
+// The base folder of the usual place may be missing on a new account, and is then made as the XDG
+// rules ask: for its owner alone. A folder that is there already stays as it is.
+void makeMissingFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        mkdir(made.c_str(), S_IRWXU);
+    }
+}
+
 // Beside the executable in a build, or under the prefix that it was installed to.
 std::optional<fs::path> findAssetRoot() {
     std::error_code ignored;
@@ -66,9 +78,8 @@ std::optional<fs::path> findAssetRoot() {
 int play(const Options& options) {
     const auto assetRoot = findAssetRoot();
     if (!assetRoot) return fail("cannot find the Resources folder beside the program");
-    if (options.dataFolder.empty()) return fail("HOME is not set; name a folder with --data-dir");
-    const auto [store, storeError] = engine::KeyValueStore::open(options.dataFolder);
-    if (!store) return fail(storeError);
+    const fs::path dataFolder = options.dataFolder.value_or(defaultDataFolder());
+    if (dataFolder.empty()) return fail("HOME is not set; name a folder with --data-dir");
 
     GVApplication application;
     const auto [window, windowError] = Window::open(
@@ -78,11 +89,16 @@ int play(const Options& options) {
          .context = application.initGLContextAttrs()});
     if (!window) return fail(windowError);
 
-    engine::Files files(*assetRoot, options.dataFolder / "pictures");
+    // Nothing is written before the game has a window to be played in.
+    if (!options.dataFolder) makeMissingFolders(dataFolder.parent_path());
+    const auto [store, storeError] = engine::KeyValueStore::open(dataFolder);
+    if (!store) return fail(storeError);
+
+    engine::Files files(*assetRoot, dataFolder / "pictures");
     const auto world = engine::realWorld();
     const auto audio = engine::openAudio(files);
     engine::Engine engine({*window, *world, files, *store, *audio});
-    const Sandbox sandbox(options.dataFolder, !options.offline);
+    const Sandbox sandbox(dataFolder, !options.offline);
 
     bool launched = false;
     engine.frame([&] { launched = application.applicationDidFinishLaunching(); });
@@ -98,7 +114,7 @@ int play(const Options& options) {
 }
 
 int run(int argc, char** argv) {
-    Options options{.dataFolder = defaultDataFolder()};
+    Options options;
     CLI::App flags("Gorvel: sort the waste before it reaches the wrong bin.", "gorvel");
     flags.set_version_flag("--version", "Gorvel " GORVEL_VERSION);
     flags
@@ -106,7 +122,11 @@ int run(int argc, char** argv) {
             "--size", [&](const std::string& text) { options.size = parseSize(text); },
             "Size of the window; by default it fits the display")
         ->type_name("WxH");
-    flags.add_option("--data-dir", options.dataFolder, "Folder of the saved game")->type_name("DIR");
+    flags
+        .add_option_function<std::string>(
+            "--data-dir", [&](const std::string& folder) { options.dataFolder = folder; },
+            "Folder of the saved game")
+        ->type_name("DIR");
     flags.add_flag("--offline", options.offline, "Play as a device with no network");
     try {
         flags.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/LogCapture.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ TEST_F(FilesTest, ReplacesAFileWhole) {
     EXPECT_TRUE(files.write("photo", "something longer"));
     EXPECT_TRUE(files.write("photo", bytes));
     EXPECT_EQ(files.read((files.writableFolder() / "photo").string()), bytes);
+}
+
+TEST_F(FilesTest, WritesForThePlayerAloneWhateverTheUmask) {
+    const ScopedUmask openToAll(0);
+    const Files pictures(assets.path(), home / "pictures");
+    EXPECT_TRUE(pictures.write("photo", "bytes"));
+    EXPECT_EQ(std::filesystem::status(home / "pictures").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(home / "pictures/photo").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const Files nowhere(assets.path(), home / "missing/pictures");
+    EXPECT_FALSE(nowhere.write("photo", "bytes"));
+    EXPECT_FALSE(std::filesystem::exists(home / "missing"));
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesNothingBehind) {

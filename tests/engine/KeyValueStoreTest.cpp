@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "support/LogCapture.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -137,17 +138,35 @@ TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
     EXPECT_EQ(onDisk(coins), 50);
 }
 
-TEST_F(KeyValueStoreTest, IsClosedToOtherUsers) {
-    fs::permissions(folder, fs::perms::all);
-    fs::permissions(folder / "save.db", fs::perms::all);
-    reopen();
-    store->set(token, "secret");
-
+TEST_F(KeyValueStoreTest, KeepsItsFilesFromOtherUsersWhateverTheUmask) {
+    const ScopedUmask openToAll(0);
     constexpr fs::perms others = fs::perms::group_all | fs::perms::others_all;
-    EXPECT_EQ(fs::status(folder).permissions() & others, fs::perms::none);
-    for (const auto& file : fs::directory_iterator(folder)) {
-        EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file;
+    constexpr auto mine = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    // The one it makes, and the player's own, where a damaged save and its log were left open to all.
+    const fs::path made = home / "made";
+    const fs::path found = home / "found";
+    fs::create_directory(found);
+    fs::permissions(found, mine);
+    const fs::perms notes = fs::status(home.write("found/notes.txt", "mine")).permissions();
+    home.write("found/save.db", "no database");
+    home.write("found/save.db-wal", "no log");
+
+    for (const fs::path& place : {made, found}) {
+        auto opened = KeyValueStore::open(place);
+        ASSERT_TRUE(opened.store) << opened.error;
+        EXPECT_EQ(opened.store->replacedDamagedFile(), place == found);
+        opened.store->set(token, "secret");
+        for (const auto& file : fs::directory_iterator(place)) {
+            if (file.path().filename() != "notes.txt") {
+                EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file;
+            }
+        }
     }
+    EXPECT_TRUE(fs::exists(found / "save-damaged-1.db-wal"));
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(found).permissions(), mine);
+    EXPECT_EQ(fs::status(found / "notes.txt").permissions(), notes);
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnusable) {
@@ -158,6 +177,12 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnusable) {
     const auto belowAFile = KeyValueStore::open(home.write("file", "") / "game");
     EXPECT_FALSE(belowAFile.store);
     EXPECT_THAT(belowAFile.error, HasSubstr("file/game"));
+
+    // A mistyped name must not grow a tree of folders.
+    const auto belowNothing = KeyValueStore::open(home / "missing" / "game");
+    EXPECT_FALSE(belowNothing.store);
+    EXPECT_THAT(belowNothing.error, HasSubstr("missing/game"));
+    EXPECT_FALSE(fs::exists(home / "missing"));
 }
 
 TEST_F(KeyValueStoreTest, KeepsEachDamagedFileAsideUntouched) {

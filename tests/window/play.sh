@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real program in a real window, from launch into a match. Usage: xvfb-run play.sh GORVEL
+# Runs the real program in a real window, from launch into a match, and then on save folders of each
+# kind. Usage: xvfb-run play.sh GORVEL
 # It never counts on how long anything takes: each gesture is repeated until the log shows its effect.
 set -euo pipefail
 gorvel=$1
@@ -20,17 +21,39 @@ refuses() {
     [[ $said == "gorvel: "*"$words"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
-# until_logged WORDS COMMAND...
-until_logged() {
-    local words=$1
+# until_so CHECK COMMAND...: CHECK is a line of shell. The game must not end meanwhile.
+until_so() {
+    local check=$1
     shift
     for _ in $(seq 400); do
-        if grep -qF "$words" "$folder/log"; then return; fi
-        kill -0 "$game" || fail "the game ended before: $words"
+        if eval "$check"; then return; fi
+        kill -0 "$game" || fail "the game ended before: $check"
         "$@"
         sleep 0.25
     done
-    fail "never logged: $words"
+    fail "never so: $check"
+}
+
+# until_logged WORDS COMMAND...
+until_logged() {
+    until_so "grep -qF '$1' '$folder/log'" "${@:2}"
+}
+
+# private FOLDER: nothing below it is open to others, but for the player's own notes.
+private() {
+    local open
+    open=$(find "$1" -mindepth 1 ! -name notes.txt -perm /077)
+    [[ -z $open ]] || fail "open to others: $open"
+}
+
+# A folder that the player made keeps its permissions and what it held; what the game adds is its own.
+kept() {
+    [[ $(stat -c %a "$1") == 755 && $(cat "$1/notes.txt") == mine ]] || fail "$1 was changed"
+    private "$1"
+}
+player_folder() {
+    mkdir -m 755 "$1"
+    echo mine >"$1/notes.txt"
 }
 
 # Gestures are placed as in a 768x1212 window. A narrower window shows the frame between bars above and
@@ -74,10 +97,11 @@ do_the_lesson_and_pause() {
     xdotool key Escape
 }
 
-# play_into_a_match SIZE DATA_DIR LEVEL_X LEVEL_Y: leaves the game paused in its first match.
+# play_into_a_match SIZE DATA_DIR LEVEL_X LEVEL_Y: leaves the game paused in its first match. It runs under
+# umask 0, so that nothing but the game's own care keeps its files from others.
 play_into_a_match() {
     size=$1
-    "$gorvel" --size "$size" --data-dir "$2" >"$folder/log" 2>&1 &
+    (umask 0 && exec "$gorvel" --size "$size" --data-dir "$2") >"$folder/log" 2>&1 &
     game=$!
     for _ in $(seq 100); do
         if window=$(xdotool search --name '^Gorvel$'); then break; fi
@@ -96,6 +120,7 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 
+player_folder "$folder/data"
 play_into_a_match 768x1212 "$folder/data" 445 1030
 
 refuses "--size" "$gorvel" --size wide
@@ -103,13 +128,29 @@ refuses "--size" "$gorvel" --size 400x400
 refuses "--nonsense" "$gorvel" --nonsense
 refuses "$folder/data" "$gorvel" --data-dir "$folder/data"
 refuses "/proc/nowhere" "$gorvel" --data-dir /proc/nowhere
+refuses "$folder/missing/data" "$gorvel" --data-dir "$folder/missing/data"
+[[ ! -e $folder/missing ]] || fail "a missing parent was made"
+player_folder "$folder/other"
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$folder" \
     "$gorvel" --data-dir "$folder/other"
+[[ $(ls -A "$folder/other") == notes.txt ]] || fail "written with no window: $(ls -A "$folder/other")"
+kept "$folder/other"
 
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+kept "$folder/data"
 
 # A phone's shape, narrower than any that the game is laid out for: it keeps to 9:16 between bars.
 play_into_a_match 360x780 "$folder/narrow" 488 1032
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+
+# The usual place is made with its missing parents, all for the player alone.
+usual=$folder/share/gorvel
+(umask 0 && exec env XDG_DATA_HOME="$folder/share" "$gorvel" --size 768x1212) >"$folder/log" 2>&1 &
+game=$!
+until_so "[[ -e $usual/save.db ]]" true
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM gave status $?"
+[[ $(stat -c %a "$folder/share") == 700 ]] || fail "the usual place's parent is open to others"
+private "$folder/share"

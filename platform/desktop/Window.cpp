@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "desktop/BoxProcess.h"
 #include "engine/core/Log.h"
 
 namespace gorvel {
@@ -136,7 +137,9 @@ void Window::openUrl(const std::string& url) {
 }
 
 void Window::showMessageBox(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) != 0) {
+    const BoxProcess box;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) != 0 &&
+        !box.wasStopped()) {
         logError("{}: {}", title, text);
     }
 }

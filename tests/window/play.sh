@@ -56,6 +56,16 @@ player_folder() {
     echo mine >"$1/notes.txt"
 }
 
+# The box's process must end with the game. Ended, it may wait to be reaped by whoever took it in.
+has_ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+box_shows() {
+    (($(xwininfo -root -children | grep -c '"Gorvel":') == 2))
+}
+
 # Gestures are placed as in a 768x1212 window. A narrower window shows the frame between bars above and
 # below, and a narrower frame shows less of its sides, so each point is moved to where the frame shows it.
 place() {
@@ -145,12 +155,32 @@ play_into_a_match 360x780 "$folder/narrow" 488 1032
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
 
-# The usual place is made with its missing parents, all for the player alone.
+# The usual place is made with its missing parents, all for the player alone. A damaged save found
+# there is told of in a box, which SIGTERM ends with the game, and which ends too if the game is killed.
 usual=$folder/share/gorvel
-(umask 0 && exec env XDG_DATA_HOME="$folder/share" "$gorvel" --size 768x1212) >"$folder/log" 2>&1 &
-game=$!
+play_in_usual_place() {
+    (umask 0 && exec env XDG_DATA_HOME="$folder/share" "$gorvel" --size 768x1212) >"$folder/log" 2>&1 &
+    game=$!
+}
+play_in_usual_place
 until_so "[[ -e $usual/save.db ]]" true
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+for signal in TERM KILL; do
+    echo "no game" >"$usual/save.db"
+    play_in_usual_place
+    until_so box_shows true
+    box=$(pgrep -P "$game") || fail "no process shows the box"
+    kill -$signal "$game"
+    for _ in $(seq 400); do
+        if has_ended "$game" && has_ended "$box"; then break; fi
+        sleep 0.25
+    done
+    has_ended "$game" || fail "SIG$signal did not end the game while the box showed"
+    has_ended "$box" || fail "the box outlived the game, ended by SIG$signal"
+    status=0
+    wait "$game" || status=$?
+    [[ $signal == KILL || $status == 0 ]] || fail "SIGTERM to the box gave status $status"
+done
 [[ $(stat -c %a "$folder/share") == 700 ]] || fail "the usual place's parent is open to others"
 private "$folder/share"

@@ -24,6 +24,9 @@ Engine::Engine(Services services)
     : services(services), textures(services.files), director(services.device.frameSize()), input(director) {
     assert(!currentEngine);
     setCurrent(this);
+    // The store calls this in the middle of a commit, so the game hears of it at the next step.
+    services.saved.setFailureListener(
+        [this] { mainQueue.post([this] { events.dispatch(saveFailedEvent); }); });
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes pictures from its heap, and then never gives them back.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
@@ -41,6 +44,7 @@ Engine::~Engine() {
         shared_.pop_back();
     }
     drainAutoreleasePool();
+    services.saved.setFailureListener({});
     setCurrent(nullptr);
 }
 

@@ -10,6 +10,9 @@ namespace engine {
 
 // Sent after the GL context was lost and made anew; programs must then be compiled again.
 inline constexpr std::string_view rendererRecreatedEvent = "event_renderer_recreated";
+// Sent at the start of the step after the store's commits began to fail. The store goes on trying, and
+// sends it again only after it has succeeded.
+inline constexpr std::string_view saveFailedEvent = "event_save_failed";
 
 class Events {
 public:

@@ -36,9 +36,10 @@ bool KeyValueStore::flush() {
     if (unsaved_.empty()) return true;
 
     if (!file_.commit(unsaved_)) {
-        if (!failing_) logError("cannot save progress, will keep trying: {}", file_.error());
-        failing_ = true;
         framesUntilRetry_ = framesBetweenRetries;
+        if (std::exchange(failing_, true)) return false;
+        logError("cannot save progress, will keep trying: {}", file_.error());
+        if (failureListener_) failureListener_();
         return false;
     }
     if (failing_) logInfo("progress is being saved again");

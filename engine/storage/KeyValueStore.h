@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
     // False when some write has still not reached the disk.
     bool flush();
 
+    // Hears when commits begin to fail, once until one succeeds again. It is called in the middle of
+    // a commit, so it must leave the store alone.
+    void setFailureListener(std::function<void()> listener) { failureListener_ = std::move(listener); }
+
 private:
     explicit KeyValueStore(const std::filesystem::path& folder) : file_(folder) {}
 
@@ -74,6 +79,7 @@ private:
     SaveFile file_;
     SavedValues values_;
     std::vector<const SavedEntry*> unsaved_;
+    std::function<void()> failureListener_;
     bool inFrame_ = false;
     bool failing_ = false;
     int framesUntilRetry_ = 0;

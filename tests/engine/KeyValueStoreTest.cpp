@@ -1,11 +1,11 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDir.h"
@@ -22,24 +22,6 @@ constexpr Key<float> volume{"volume", 1};
 constexpr Key<double> due{"due"};
 constexpr Key<std::string> token{"token", "none"};
 constexpr KeyFamily<int> stars{"level%dStars", 1};
-
-// Makes every write to a file fail during its scope.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit nothing{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 struct KeyValueStoreTest : testing::Test {
     void SetUp() override { reopen(); }
@@ -118,6 +100,8 @@ TEST_F(KeyValueStoreTest, AFrameThatChangesNothingWritesNothing) {
 }
 
 TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
+    int failures = 0;
+    store->setFailureListener([&] { ++failures; });
     const auto runFrames = [this] {
         for (int frame = 0; frame < 200; ++frame) {
             store->beginFrame();
@@ -131,11 +115,16 @@ TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
         EXPECT_FALSE(store->flush());
     }
     EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(store->get(coins), 50);
     EXPECT_EQ(onDisk(coins), 3);
 
     runFrames();
     EXPECT_EQ(onDisk(coins), 50);
+
+    const FullDisk fullAgain;
+    store->set(coins, 51);
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(KeyValueStoreTest, KeepsItsFilesFromOtherUsersWhateverTheUmask) {

@@ -15,7 +15,7 @@ Node* addButtonTextsAndPositions(Node* popup, const Confirmation& confirmation) 
 
 }  // namespace
 
-void showConfirmation(Node* host, Confirmation confirmation) {
+Node* showConfirmation(Node* host, Confirmation confirmation) {
     ActivtyIndicator::activityIndicatorOnScene("", host);
     Node* popup = addDimLayer(host, 150, 1200);
     const Sprite* base = addPopUpBase(popup, 3);
@@ -32,6 +32,7 @@ void showConfirmation(Node* host, Confirmation confirmation) {
     const TextStyle style = styles::message.withSize(confirmation.textSize);
     popup->add(Label::create(confirmation.question, style, {base->size().scaled(0.8, 0.8)}), base->position(),
                6);
+    return popup;
 }
 
 void closePopup(Node* popup, Node* host) {

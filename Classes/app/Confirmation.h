@@ -16,8 +16,8 @@ struct Confirmation {
     float textSize = 30;
 };
 
-// Blocks the host with an empty busy indicator and puts the pop-up above that.
-void showConfirmation(Node* host, Confirmation confirmation);
+// Blocks the host with an empty busy indicator and puts the pop-up above that, and hands it back.
+Node* showConfirmation(Node* host, Confirmation confirmation);
 
 // Takes a pop-up off its host, and the busy indicator with it.
 void closePopup(Node* popup, Node* host);

@@ -5,6 +5,7 @@
 #include "Classes/GVGameScene/GVGameScene.h"
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/GVDataManager.h"
+#include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVJniCommunicator.h"
 #include "Classes/app/StartUpScreens.h"
 #include "Classes/matchui/GVGameUI.h"
@@ -12,7 +13,42 @@
 
 namespace gorvel {
 
+namespace {
+
+// While commits fail, the store tries again about once a second. The player is told once, and again on
+// quitting, when what was won since would be lost.
+struct SaveWarning {
+    Weak<Node> shown;
+    bool atQuit = false;
+};
+
+// A revive video sends the game to the background too, and must find the match as it left it.
+void pauseLivePlay() {
+    if (!saved().get(keys::isInGameScene) || saved().get(keys::calledAdScreen)) return;
+    logInfo("Pause Is Called");
+    if (const GVGameScene* match = hub().runningMatch()) match->gameUI->onClickPauseGame();
+}
+
+// Over every screen and its pop-ups, and past a change of scene; meanwhile no screen hears the keys.
+void warnOfUnsavedProgress(std::function<void()> afterClose = {}) {
+    SaveWarning& warning = shared<SaveWarning>();
+    if (Node* shown = warning.shown) shown->removeFromParent();
+    pauseLivePlay();
+    Node* host = director().overlay().add(Layer::create(), {});
+    warning.shown = host;
+    GVFacebookManager::sharedManager()->noInterNetPopUp(host, messages::notSaved,
+                                                        [host, afterClose = std::move(afterClose)] {
+                                                            host->removeFromParent();
+                                                            if (afterClose) afterClose();
+                                                        });
+}
+
+}  // namespace
+
 bool GVApplication::applicationDidFinishLaunching() {
+    events().listen(saveFailedEvent, 0, [] {
+        if (!shared<SaveWarning>().atQuit) warnOfUnsavedProgress();
+    });
     services().social->init();
     services().ads->init();
     services().purchases->init();
@@ -56,11 +92,7 @@ void GVApplication::applicationDidEnterBackground() {
     director().stopAnimation();
     audio().pauseAllEffects();
     audio().pauseMusic();
-
-    // A revive video sends the game to the background too, and must find the match as it left it.
-    if (!saved().get(keys::isInGameScene) || saved().get(keys::calledAdScreen)) return;
-    logInfo("Pause Is Called");
-    if (const GVGameScene* match = hub().runningMatch()) match->gameUI->onClickPauseGame();
+    pauseLivePlay();
 }
 
 void GVApplication::applicationWillEnterForeground() {
@@ -75,6 +107,15 @@ void GVApplication::applicationWillEnterForeground() {
     const GVGameScene* match = hub().runningMatch();
     if (!match || !match->gameUI->isGamePaused) audio().resumeAllEffects();
     audio().resumeMusic();
+}
+
+void GVApplication::quit() {
+    // Space may have come back since the last try. A second request is not put off.
+    if (saved().flush() || std::exchange(shared<SaveWarning>().atQuit, true)) {
+        director().end();
+        return;
+    }
+    warnOfUnsavedProgress([] { director().end(); });
 }
 
 }  // namespace gorvel

@@ -1,4 +1,5 @@
-// Launches the game, and keeps its sound and a running match in order while it is in the background.
+// Launches the game, keeps its sound and a running match in order while it is in the background, and
+// tells the player when progress cannot be saved.
 #pragma once
 
 #include <string_view>
@@ -18,6 +19,11 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationQuitRequested() override { quit(); }
+
+    // The quit pop-up's Yes, or a closed window. While progress cannot be saved, the message says so
+    // first, and the game ends once it is closed or the player asks again.
+    static void quit();
 
     // Picture pixels to the design unit.
     static float contentScaleFor(engine::Size frame);

@@ -14,6 +14,7 @@ namespace messages {
 inline constexpr std::string_view offline = "Check Your Internet Connection!";
 inline constexpr std::string_view noAd = "No Ad's Available Right Now!";
 inline constexpr std::string_view adReward = "You have earned 5 coconuts. Comeback again to get more!";
+inline constexpr std::string_view notSaved = "Your Progress Can't Be Saved! Please Free Up Some Space.";
 }  // namespace messages
 
 class GVFacebookManager : public SocialListener {
@@ -32,8 +33,9 @@ public:
 
     void fetchFaceBookFriends() { services().social->fetchFriends(); }
 
-    // The message pop-up blocks its layer until it is closed. A null layer shows nothing.
-    void noInterNetPopUp(Node* layer, std::string_view text);
+    // The message pop-up blocks its layer until it is closed, and then runs afterClose. A null layer
+    // shows nothing.
+    void noInterNetPopUp(Node* layer, std::string_view text, std::function<void()> afterClose = {});
     void connectToFaceBookPopup(Node* layer) { noInterNetPopUp(layer, "Connect To FaceBook"); }
     void removeInternetPopUp(Node* layer, Node* base);
     void loadLayerFromGameMode(Node* layer) { currentLayer = layer; }

@@ -21,14 +21,20 @@ bool ensureAdReady(Node* layer) {
     return false;
 }
 
-void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text) {
+void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text,
+                                        std::function<void()> afterClose) {
     if (!layer) return;
     ActivtyIndicator::activityIndicatorOnScene("", layer);
     Sprite* base = addPopUpBase(layer, 2000);
     // The indicator is shared, and whoever else waits on this layer may take it away.
     base->add(BlockingLayer::create(), {});
     addCloseButton(
-        base, [this, layer, base] { removeInternetPopUp(layer, base); }, 6);
+        base,
+        [this, layer, base, afterClose = std::move(afterClose)] {
+            removeInternetPopUp(layer, base);
+            if (afterClose) afterClose();
+        },
+        6);
     addPopUpText(base, text, 6);
 }
 

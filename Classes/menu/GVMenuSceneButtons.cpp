@@ -1,6 +1,7 @@
 // What the main menu's buttons and the back key do.
 #include "Classes/app/ActivtyIndicator.h"
 #include "Classes/app/Confirmation.h"
+#include "Classes/app/GVApplication.h"
 #include "Classes/app/GVFacebookManager.h"
 #include "Classes/app/GVGoogleAnalytics.h"
 #include "Classes/app/GVJniCommunicator.h"
@@ -118,13 +119,16 @@ void GVMenuScene::onAndroidBackButton() {
     logInfo("onAndroidBackButton");
     playClick();
     isBackKeyHandling = true;
-    const auto quit = [] {
+    // Nor may the question stand beneath a message that the game has to give before it ends.
+    auto question = std::make_shared<Weak<Node>>();
+    const auto quit = [this, question] {
         playClick();
-        director().end();
+        closePopup(*question, this);
+        GVApplication::quit();
     };
-    showConfirmation(this, {.question = "ARE YOU SURE YOU WANT TO QUIT ?",
-                            .onYes = quit,
-                            .onNo = [this](Node* popup) { onClickExitToMainMenu(popup); }});
+    *question = showConfirmation(this, {.question = "ARE YOU SURE YOU WANT TO QUIT ?",
+                                        .onYes = quit,
+                                        .onNo = [this](Node* popup) { onClickExitToMainMenu(popup); }});
 }
 
 void GVMenuScene::onClickExitToMainMenu(Node* popup) {

@@ -26,6 +26,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The player asked to close the game. It ends when the director does, which the game may put off.
+    virtual void applicationQuitRequested() = 0;
 };
 
 class Device {

@@ -16,6 +16,8 @@ constexpr int backgroundSleepMilliseconds = 250;
 }  // namespace
 
 void MainLoop::run() {
+    // A closed window is the player's quit, which the game may put off, and SDL_QUIT a signal's.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     lastAdvance_ = Clock::now();
     while (!engine_.director.hasEnded()) {
         if (std::exchange(needsDrawing_, false)) {
@@ -51,7 +53,7 @@ void MainLoop::sleepAndHandleEvents() {
 void MainLoop::handle(const SDL_Event& event) {
     Input& input = engine_.input;
     switch (event.type) {
-        // SIGTERM and SIGINT arrive as this too.
+        // SIGTERM or SIGINT: the process is to stop now, and can only try once more to save.
         case SDL_QUIT: engine_.director.end(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -87,6 +89,7 @@ void MainLoop::handleWindowEvent(int what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: setInBackground(false); break;
         case SDL_WINDOWEVENT_RESIZED: resizedAt_ = Clock::now(); break;
+        case SDL_WINDOWEVENT_CLOSE: application_.applicationQuitRequested(); break;
         default: break;
     }
     needsDrawing_ = true;

@@ -17,7 +17,7 @@ public:
     MainLoop(Window& window, engine::Engine& engine, engine::Application& application)
         : window_(window), engine_(engine), application_(application) {}
 
-    // Returns when the game ends itself, the window is closed or the process is told to stop.
+    // Returns when the game ends itself, also after a closed window, or when the process is told to stop.
     void run();
 
 private:

@@ -110,7 +110,7 @@ int play(const Options& options) {
                                "Your saved game was damaged. It has been kept aside, and a new one started.");
     }
     MainLoop(*window, engine, application).run();
-    return EXIT_SUCCESS;
+    return store->flush() ? EXIT_SUCCESS : fail("the latest progress could not be saved");
 }
 
 int run(int argc, char** argv) {

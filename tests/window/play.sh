@@ -184,3 +184,17 @@ for signal in TERM KILL; do
 done
 [[ $(stat -c %a "$folder/share") == 700 ]] || fail "the usual place's parent is open to others"
 private "$folder/share"
+
+# On a disk that takes no more writes, a signal still ends the game at once, but not as a success.
+# The log goes through a pipe, which the limit on file sizes does not reach.
+(trap '' XFSZ && ulimit -f 0 && exec "$gorvel" --size 768x1212 --data-dir "$folder/data") \
+    > >(cat >"$folder/log") 2>&1 &
+game=$!
+until_logged "cannot save progress" true
+kill -TERM "$game"
+if wait "$game"; then fail "SIGTERM on a full disk gave status 0"; fi
+for _ in $(seq 100); do
+    if grep -qF "gorvel: the latest progress could not be saved" "$folder/log"; then exit 0; fi
+    sleep 0.1
+done
+fail "the game did not say that progress was lost"

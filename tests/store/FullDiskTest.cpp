@@ -1,0 +1,129 @@
+// On a disk that takes no more writes, the player is told once that progress cannot be saved, and
+// again on quitting, when what was won since would be lost. Once there is space again, the next try
+// saves it all, and the game quits without a word.
+#include "Classes/app/StartUpScreens.h"
+#include "Classes/matchui/GVGameUI.h"
+#include "Classes/menu/GVMenuScene.h"
+#include "StoreGame.h"
+#include "driver/Match.h"
+#include "support/FullDisk.h"
+
+namespace gorvel {
+namespace {
+
+constexpr std::string_view notSaved = "Your Progress Can't Be Saved! Please Free Up Some Space.";
+constexpr std::string_view yes = "GameScene/Popups/Yes btn.PNG";
+
+class FullDiskTest : public testing::Test {
+protected:
+    // Buys a heal power-up for 10 gold.
+    void buy() {
+        game.openTab("Powerups");
+        game.tap(game.findAll(pictures::buy).back());
+    }
+
+    void quitFromTheStore() {
+        game.leaveStore();
+        game.pressBack();
+        game.tap(yes);
+    }
+
+    // The one error that the store logs when it begins to fail.
+    void expectSaveFailedOnce() {
+        EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot save progress")));
+    }
+
+    int messagesShown() const { return static_cast<int>(std::ranges::count(game.texts(), notSaved)); }
+
+    void closeMessage() {
+        game.tap(pictures::closePopUp);
+        EXPECT_EQ(messagesShown(), 0);
+    }
+
+    StoreGame game;
+};
+
+TEST_F(FullDiskTest, TellsOnceWhileWritesFailAndAgainOnQuitting) {
+    saved().set(keys::goldCoconuts, 100);
+    game.launchInto("Powerups");
+    {
+        const FullDisk full;
+        buy();
+        EXPECT_EQ(messagesShown(), 1);
+        expectSaveFailedOnce();
+    }
+    game.screenshot("store-not-saved");
+    {
+        const FullDisk full;
+        closeMessage();
+        buy();
+        game.run(3s);
+        EXPECT_EQ(messagesShown(), 0);
+        EXPECT_EQ(game.gold(), 80);
+
+        quitFromTheStore();
+        EXPECT_EQ(messagesShown(), 1);
+        EXPECT_FALSE(game.shows(yes));
+        game.run(3s);
+        EXPECT_FALSE(director().hasEnded());
+    }
+    game.screenshot("menu-quit-not-saved");
+    closeMessage();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(FullDiskTest, SavesAllOnceThereIsSpaceAndThenQuitsAtOnce) {
+    {
+        const FullDisk full;
+        game.launch();
+        ASSERT_TRUE(game.runUntil([this] { return messagesShown() == 1; }, 10s));
+        EXPECT_TRUE(game.the<GVMenuLoadingScreen>());
+        expectSaveFailedOnce();
+        ASSERT_TRUE(game.runUntil([this] { return game.the<GVMenuScene>() != nullptr; }, 20s));
+        EXPECT_EQ(messagesShown(), 1);
+        game.pressBack();
+        EXPECT_FALSE(game.shows(yes));
+    }
+    game.screenshot("menu-not-saved");
+    game.run(1.1s);
+    EXPECT_THAT(game.log, testing::Contains("progress is being saved again"));
+    closeMessage();
+
+    game.pressBack();
+    game.tap(yes);
+    EXPECT_EQ(messagesShown(), 0);
+    EXPECT_TRUE(director().hasEnded());
+
+    game.restart();
+    EXPECT_EQ(currentScene(), SceneNumber::menu);
+    EXPECT_TRUE(saved().contains(keys::isInGameScene));
+}
+
+TEST_F(FullDiskTest, PausesAMatchToTellAndTellsAgainWhenTheWindowCloses) {
+    skipLessons();
+    startLevel(game, 0);
+    const GVGameUI& hud = *game.the<GVGameUI>();
+    {
+        const FullDisk full;
+        usePowerUp(game, PowerUp::slowMo);
+        EXPECT_TRUE(hud.isGamePaused);
+        EXPECT_EQ(messagesShown(), 1);
+        expectSaveFailedOnce();
+    }
+    game.screenshot("match-not-saved");
+    const FullDisk full;
+    closeMessage();
+    EXPECT_TRUE(hud.isGamePaused);
+
+    const auto closeWindow = [this] {
+        game.inFrame([this] { game.application.applicationQuitRequested(); });
+    };
+    closeWindow();
+    EXPECT_EQ(messagesShown(), 1);
+    EXPECT_FALSE(director().hasEnded());
+    closeWindow();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+}  // namespace
+}  // namespace gorvel

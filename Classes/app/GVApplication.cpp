@@ -19,6 +19,7 @@ namespace {
 // quitting, when what was won since would be lost.
 struct SaveWarning {
     Weak<Node> shown;
+    bool holdsTheGame = false;
     bool atQuit = false;
 };
 
@@ -29,16 +30,24 @@ void pauseLivePlay() {
     if (const GVGameScene* match = hub().runningMatch()) match->gameUI->onClickPauseGame();
 }
 
-// Over every screen and its pop-ups, and past a change of scene; meanwhile no screen hears the keys.
+// Over every screen and its pop-ups, which no key and no clock moves on meanwhile: a count-down, say,
+// would start play beneath it.
 void warnOfUnsavedProgress(std::function<void()> afterClose = {}) {
     SaveWarning& warning = shared<SaveWarning>();
-    if (Node* shown = warning.shown) shown->removeFromParent();
     pauseLivePlay();
+    if (Node* shown = warning.shown) {
+        shown->removeFromParent();
+    } else if (!director().isPaused()) {
+        director().pause();
+        warning.holdsTheGame = true;
+    }
     Node* host = director().overlay().add(Layer::create(), {});
     warning.shown = host;
     GVFacebookManager::sharedManager()->noInterNetPopUp(host, messages::notSaved,
-                                                        [host, afterClose = std::move(afterClose)] {
+                                                        [&warning, host, afterClose = std::move(afterClose)] {
                                                             host->removeFromParent();
+                                                            if (std::exchange(warning.holdsTheGame, false))
+                                                                director().resume();
                                                             if (afterClose) afterClose();
                                                         });
 }

@@ -51,6 +51,9 @@ TEST_F(FullDiskTest, TellsOnceWhileWritesFailAndAgainOnQuitting) {
         buy();
         EXPECT_EQ(messagesShown(), 1);
         expectSaveFailedOnce();
+        game.pressBack();
+        EXPECT_EQ(currentScene(), SceneNumber::store);
+        EXPECT_EQ(messagesShown(), 1);
     }
     game.screenshot("store-not-saved");
     {
@@ -77,17 +80,15 @@ TEST_F(FullDiskTest, SavesAllOnceThereIsSpaceAndThenQuitsAtOnce) {
         const FullDisk full;
         game.launch();
         ASSERT_TRUE(game.runUntil([this] { return messagesShown() == 1; }, 10s));
-        EXPECT_TRUE(game.the<GVMenuLoadingScreen>());
         expectSaveFailedOnce();
-        ASSERT_TRUE(game.runUntil([this] { return game.the<GVMenuScene>() != nullptr; }, 20s));
-        EXPECT_EQ(messagesShown(), 1);
-        game.pressBack();
-        EXPECT_FALSE(game.shows(yes));
+        game.run(20s);
+        EXPECT_TRUE(game.the<GVMenuLoadingScreen>());
     }
-    game.screenshot("menu-not-saved");
+    game.screenshot("loading-not-saved");
     game.run(1.1s);
     EXPECT_THAT(game.log, testing::Contains("progress is being saved again"));
     closeMessage();
+    ASSERT_TRUE(game.runUntil([this] { return game.the<GVMenuScene>() != nullptr; }, 20s));
 
     game.pressBack();
     game.tap(yes);
@@ -123,6 +124,21 @@ TEST_F(FullDiskTest, PausesAMatchToTellAndTellsAgainWhenTheWindowCloses) {
     EXPECT_FALSE(director().hasEnded());
     closeWindow();
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(FullDiskTest, HoldsTheCountDownWhileItTells) {
+    skipLessons();
+    openMatch(game, GameMode::level, 0);
+    {
+        const FullDisk full;
+        game.inFrame([] { saved().set(keys::goldCoconuts, 0); });
+        game.run(5s);
+        EXPECT_EQ(messagesShown(), 1);
+        EXPECT_FALSE(matchLayer().isPlaying());
+        expectSaveFailedOnce();
+    }
+    closeMessage();
+    EXPECT_TRUE(game.runUntil([] { return matchLayer().isPlaying(); }, 5s));
 }
 
 }  // namespace

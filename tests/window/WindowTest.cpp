@@ -17,6 +17,7 @@ public:
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
+    void applicationQuitRequested() override {}
 };
 
 void pushMouse(Uint32 type, Point at) {

@@ -2,8 +2,13 @@
 // What lies behind the figures goes to standard error.
 #include <unistd.h>
 
+#include "Classes/app/GVDataManager.h"
+#include "Classes/app/GVUIButton.h"
+#include "Classes/map/GVLevelSelectionScene.h"
 #include "Process.h"
 #include "Tour.h"
+#include "driver/Online.h"
+#include "driver/ScriptedServer.h"
 
 namespace gorvel::bench {
 
@@ -120,6 +125,36 @@ void measureSoak() {
     report("soak_growth_mb", playAnHour() - afterFirstHour);
 }
 
+// A level's friends' scores, as a game server may send them: as many as fit in a reply. The time runs
+// from the tap on the level to the drawn frame that shows the first of their cards.
+void measureFriendsFlood() {
+    constexpr int friendCount = 60'000;
+    constexpr std::string_view card = "GameScene/levelDescription/friends_profile_box.png";
+    Game game;
+    ScriptedServer server;
+    server.reply("user.getFriendsLevelScore", friendsFlood(friendCount));
+    server.reply(ScriptedServer::pictures, "", 404);
+    saved().set(keys::gameRated, true);
+    logIn(game);
+    saved().set(keys::firstSyncDue, false);
+    saved().set(keys::friendIds, friendIdList(500));
+    game.openMenu();
+    hub().gameMode = GameMode::level;
+    game.inFrame([] { director().replaceScene(GVLevelSelectionScene::createScene()); });
+    game.run(2s);
+    const auto* map = game.the<GVLevelSelectionScene>();
+    if (!map) return ADD_FAILURE() << "No map";
+
+    game.press(screenCentre(*map->levelButtons[0]));
+    double milliseconds = timeFrame(game, [&] { game.lift(); });
+    for (int frame = 0; frame < 600 && !game.shows(card); ++frame) {
+        milliseconds += timeFrame(game, [&] { game.step(); });
+    }
+    fmt::print(stderr, "  {} cards shown of {} friends, {:.0f} MB resident\n", game.findAll(card).size(),
+               friendCount, residentMegabytes());
+    report("friends_flood_ms", milliseconds);
+}
+
 }  // namespace
 
 }  // namespace gorvel::bench
@@ -130,11 +165,9 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
-    const std::pair<std::string_view, void (*)()> groups[] = {{"frames", measureFrames},
-                                                              {"logic", measureLogic},
-                                                              {"launch", measureLaunch},
-                                                              {"memory", measureMemory},
-                                                              {"soak", measureSoak}};
+    const std::pair<std::string_view, void (*)()> groups[] = {
+        {"frames", measureFrames}, {"logic", measureLogic}, {"launch", measureLaunch},
+        {"memory", measureMemory}, {"soak", measureSoak},   {"friends", measureFriendsFlood}};
     for (const auto& [name, measure] : groups) {
         if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc) inChildProcess(measure);
     }

@@ -99,6 +99,7 @@ private:
     void getFriendListForCurrentLevel(int levelId);
     void onHttpRequestCompletedFriendListForCurrentLevel(const ServerReply& reply);
     void addFriendList();
+    void addFriendCardsInView();
 
     // From Play to the match.
     void startLevel(Sprite* base);
@@ -128,6 +129,8 @@ private:
     Label* friendsLoadingLabel = nullptr;
     // Null unless the open pop-up shows friends.
     ScrollView* friendsScrollView = nullptr;
+    // Which of friendsForLevel have a card on it.
+    std::vector<bool> friendCardsMade;
 };
 
 }  // namespace gorvel

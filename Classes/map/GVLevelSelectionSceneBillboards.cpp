@@ -34,6 +34,11 @@ std::string leaderboardTag() {
     return fmt::format("{}numberCalled", saved().get(keys::mapOpenings));
 }
 
+// The player and the friends, whose leaders and progress are asked for.
+std::string leaderboardIds() {
+    return fmt::format("{},{}", saved().get(keys::socialUserId), saved().get(keys::friendIds));
+}
+
 }  // namespace
 
 void GVLevelSelectionScene::addBillBoard() {
@@ -95,14 +100,13 @@ void GVLevelSelectionScene::giveMapBack() {
 
 void GVLevelSelectionScene::getEnvironmentHighScoreAndFbFriendList() {
     ServerRequest::forPlayer("leaderboard.getEnvironment")
-        .with("fbFriendList",
-              fmt::format("{},{}", saved().get(keys::socialUserId), saved().get(keys::friendIds)))
+        .with("fbFriendList", leaderboardIds())
         .onReply(this, [this](const ServerReply& reply) { onHttpRequestCompleted(reply); })
         .send(leaderboardTag());
 }
 
 void GVLevelSelectionScene::onHttpRequestCompleted(const ServerReply& reply) {
-    auto boards = readLeaderboards(reply.message);
+    auto boards = readLeaderboards(reply.message, namedIds(leaderboardIds()));
     if (!boards || !saved().get(keys::isInLevelSelectionScene, true) || reply.tag != leaderboardTag()) return;
     topEnvironments = std::move(boards->leaders);
     friendsOnMap = std::move(boards->friends);

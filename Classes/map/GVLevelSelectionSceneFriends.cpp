@@ -12,6 +12,9 @@ namespace gorvel {
 namespace {
 
 constexpr int panelZ = 1201;
+// Where the cards stand on the strip, in strip widths.
+constexpr double firstCard = 0.15;
+constexpr double cardSpacing = 0.35;
 
 Label* addStatus(Sprite* panel, std::string_view text) {
     constexpr TextStyle style{.font = fonts::rocko, .size = 20, .color = {143, 0, 0}};
@@ -65,7 +68,7 @@ void GVLevelSelectionScene::getFriendListForCurrentLevel(int levelId) {
 }
 
 void GVLevelSelectionScene::onHttpRequestCompletedFriendListForCurrentLevel(const ServerReply& reply) {
-    auto scores = readFriendScores(reply.message);
+    auto scores = readFriendScores(reply.message, namedIds(saved().get(keys::friendIds)));
     if (!scores || reply.tag != std::to_string(pendingFriendLevel)) return;
     // A level that was opened twice has two replies coming.
     pendingFriendLevel = 0;
@@ -87,8 +90,27 @@ void GVLevelSelectionScene::addFriendList() {
     friendsScrollView = strip;
     const int count = static_cast<int>(friendsForLevel.size());
     strip->setContentSize(window.scaled(0.7 * (count - 2), 1));
-    for (int index = 0; index < count; ++index) {
-        strip->content()->add(friendCard(friendsForLevel[index]), strip->at(0.15 + 0.35 * index, 0.6));
+    friendCardsMade.assign(friendsForLevel.size(), false);
+    addFriendCardsInView();
+    strip->onScroll([this] { addFriendCardsInView(); });
+}
+
+// A card, and the download of its picture, waits until the strip is scrolled to it: however many
+// friends there are, only those that have been on view cost anything.
+void GVLevelSelectionScene::addFriendCardsInView() {
+    const ScrollView& strip = *friendsScrollView;
+    // The last card whose centre lies left of x.
+    const auto cardBefore = [&](float x) {
+        return static_cast<int>(std::floor((x / strip.width() - firstCard) / cardSpacing));
+    };
+    const int first = std::max(cardBefore(strip.offset()), 0);
+    const int last = std::min(cardBefore(strip.offset() + strip.width()) + 1,
+                              static_cast<int>(friendsForLevel.size()) - 1);
+    for (int index = first; index <= last; ++index) {
+        if (friendCardsMade[index]) continue;
+        friendCardsMade[index] = true;
+        strip.content()->add(friendCard(friendsForLevel[index]),
+                             strip.at(firstCard + cardSpacing * index, 0.6));
     }
 }
 

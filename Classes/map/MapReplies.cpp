@@ -1,5 +1,7 @@
 #include "Classes/map/MapReplies.h"
 
+#include <unordered_set>
+
 #include "Classes/app/GameTables.h"
 
 namespace gorvel {
@@ -36,7 +38,28 @@ std::optional<fbFriendListStructureForCurrentLevel> readFriend(const Json& entry
     return fbFriendListStructureForCurrentLevel{*userId, *name, *score, *avatar};
 }
 
+// Tells whether a person is met for the first time, and so may be taken.
+template <class Id>
+class FirstMeetings {
+public:
+    bool operator()(const Id& id) { return seen_.insert(id).second; }
+    std::size_t count() const { return seen_.size(); }
+
+private:
+    std::unordered_set<Id> seen_;
+};
+
 }  // namespace
+
+std::set<std::string> namedIds(std::string_view list) {
+    std::set<std::string> ids;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(','), list.size());
+        if (end > 0) ids.emplace(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return ids;
+}
 
 std::optional<int> readCurrentLevel(const Json& message) {
     const auto level = message["user_info"]["current_level"].integer();
@@ -59,7 +82,7 @@ std::optional<ServerProgress> readProgress(const Json& message) {
     return progress;
 }
 
-std::optional<Leaderboards> readLeaderboards(const Json& message) {
+std::optional<Leaderboards> readLeaderboards(const Json& message, const std::set<std::string>& named) {
     const Json boards = message["leader_board"];
     const auto lastEnvironment = boards["maxKeyValue"].integer();
     if (!lastEnvironment) return std::nullopt;
@@ -67,34 +90,40 @@ std::optional<Leaderboards> readLeaderboards(const Json& message) {
     Leaderboards read;
     for (int environment = 0; environment <= std::min(*lastEnvironment, environmentCount - 1);
          ++environment) {
+        FirstMeetings<std::int64_t> firstOnBoard;
         for (const Json& entry : boards[std::to_string(environment)].elements()) {
-            if (const auto leader = readLeader(entry, environment)) read.leaders.push_back(*leader);
+            const auto leader = readLeader(entry, environment);
+            if (leader && named.contains(std::to_string(leader->facebookId)) &&
+                firstOnBoard(leader->facebookId)) {
+                read.leaders.push_back(*leader);
+            }
         }
     }
+    FirstMeetings<int> firstOnRoad;
     for (const Json& entry : message[friendsMember].elements()) {
+        if (firstOnRoad.count() == named.size()) break;
         const auto person = readFriend(entry);
         const auto levelId = entry["level_id"].integer();
-        if (!person || !levelId) continue;
+        if (!person || !levelId || !firstOnRoad(person->userId)) continue;
         read.friends.push_back({person->userId, person->name, *levelId, person->score, person->avatar});
     }
     return read;
 }
 
-std::optional<std::vector<fbFriendListStructureForCurrentLevel>> readFriendScores(const Json& message) {
+std::optional<std::vector<fbFriendListStructureForCurrentLevel>> readFriendScores(
+    const Json& message, const std::set<std::string>& named) {
     const Json entries = message[friendsMember];
     if (entries.isNull()) return std::nullopt;
 
     std::vector<fbFriendListStructureForCurrentLevel> scores;
+    FirstMeetings<int> first;
     for (const Json& entry : entries.elements()) {
+        if (first.count() == named.size()) break;
         const auto person = readFriend(entry);
         if (!person) return std::nullopt;
-        if (person->score > 0) scores.push_back(*person);
+        if (first(person->userId) && person->score > 0) scores.push_back(*person);
     }
-    for (auto place = scores.begin(); place != scores.end(); ++place) {
-        for (auto later = place + 1; later != scores.end(); ++later) {
-            if (place->score < later->score) std::iter_swap(place, later);
-        }
-    }
+    std::ranges::stable_sort(scores, std::greater(), &fbFriendListStructureForCurrentLevel::score);
     return scores;
 }
 

@@ -1,5 +1,8 @@
 #include "driver/Online.h"
 
+#include <fmt/ranges.h>
+
+#include <numeric>
 #include <sstream>
 
 #include "Classes/app/Keys.h"
@@ -76,6 +79,22 @@ HttpResponse fetch(const std::string& url) {
 
 Json askServer(const ServerRequest& request) {
     return Json::parse(fetch(request.url()).body)["responseMsg"];
+}
+
+std::string friendIdList(int count) {
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), 1);
+    return fmt::format("{}", fmt::join(ids, ","));
+}
+
+std::string friendsFlood(int count) {
+    std::string friends;
+    for (int id = 1; id <= count; ++id) {
+        friends +=
+            fmt::format(R"({}{{"user_id":{},"name":"Friend {}","score":{},"avatar":"{}{}/picture"}})",
+                        id == 1 ? "" : ",", 1000 + id, id, id, services().settings.facebookGraphBaseUrl, id);
+    }
+    return fmt::format(R"({{"responseMsg":{{"freind_level_score":[{}]}}}})", friends);
 }
 
 std::ostream& operator<<(std::ostream& stream, const AnalyticsEvent& event) {

@@ -33,6 +33,12 @@ HttpResponse fetch(const std::string& url);
 // The reply's "responseMsg"; null when the server refused.
 Json askServer(const ServerRequest& request);
 
+// The social-network ids 1 to count, as the friend list is saved.
+std::string friendIdList(int count);
+// A reply to "user.getFriendsLevelScore" that lists friends 1 to count, each with a picture of its own
+// and a score of its id. 60,000 of them come close to the largest reply that the game takes.
+std::string friendsFlood(int count);
+
 struct AnalyticsEvent {
     std::string category;
     std::string action;

@@ -11,9 +11,12 @@ using testing::ElementsAre;
 constexpr std::string_view invitation = "Increase Your Score to add Yourself in LeaderBoard";
 constexpr std::string_view nobodyPlayed = "NO FACEBOOK FRIEND PLAYED THIS LEVEL YET..";
 
-std::string leader(std::string_view name, int total) {
-    return fmt::format(R"({{"user_id":8,"total_score":{},"facebook_id":90000000008,"name":"{}"}})", total,
-                       name);
+constexpr std::string_view card = "GameScene/levelDescription/friends_profile_box.png";
+
+// Of the sample friends, those of ids 9000000002 to 9000000005.
+std::string leader(std::string_view name, int total, int sampleFriend = 2) {
+    return fmt::format(R"({{"user_id":8,"total_score":{},"facebook_id":900000000{},"name":"{}"}})", total,
+                       sampleFriend, name);
 }
 
 std::string player(int userId, std::string_view name, int levelId, int score) {
@@ -42,6 +45,20 @@ protected:
         }
         return levels;
     }
+
+    // Shown or not.
+    static std::size_t cardsMade() {
+        std::size_t count = 0;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->picture() == card) ++count;
+            for (const Node* child : node.children()) visit(*child);
+        };
+        visit(director().stage());
+        return count;
+    }
+
+    std::size_t pictureRequests() const { return server.requests(ScriptedServer::pictures).size(); }
 
     std::vector<std::string> namesOnCards() const {
         auto names = game.texts();
@@ -98,10 +115,11 @@ TEST_F(MapFriends, AreOnTheBillboardsTheRoadAndTheLevelPopUp) {
 }
 
 TEST_F(MapFriends, ABillboardCyclesThroughItsOwnLeadersWhateverElseTheReplyHolds) {
-    const std::string boards =
-        fmt::format(R"("maxKeyValue":2000000000,"0":[{},{{"name":"Broken"}},{}],"1":[{},{},{}],"10":[{}])",
-                    leader("Ann", 30), leader("Ben", 20), leader("Cy", 0), leader("Di", 9), leader("Ed", 8),
-                    leader("Flo", 7));
+    // A leader is shown once, and only one who was asked about.
+    const std::string boards = fmt::format(
+        R"("maxKeyValue":2000000000,"0":[{},{{"name":"Broken"}},{},{},{}],"1":[{},{},{}],"10":[{}])",
+        leader("Ann", 30), leader("Ben", 20, 3), leader("Ann", 25), leader("Stranger", 25, 8),
+        leader("Cy", 0), leader("Di", 9, 3), leader("Ed", 8, 4), leader("Flo", 7, 5));
     server.reply("leaderboard.getEnvironment",
                  friendsReply({player(1, "Me", 3, 1), player(2, "A", 7, 1), player(3, "B", 7, 1),
                                player(4, "C", -4, 1), player(5, "D", 101, 1), "{}"},
@@ -134,6 +152,33 @@ TEST_F(MapFriends, CardsAreRankedAndAWrongReplyShowsNone) {
     game.run(0.2s);
     EXPECT_THAT(namesOnCards(), ElementsAre());
     EXPECT_TRUE(game.showsText("Loading..."));
+}
+
+// Of a reply as long as the HTTP client takes, only as many friends are read as the request named, and
+// only those on view, or scrolled to, get a card and a picture.
+TEST_F(MapFriends, AFloodOfScoresCostsNoMoreThanTheCardsOnView) {
+    constexpr int named = 500;
+    server.reply(ScriptedServer::pictures, "", 404);
+    server.reply("user.getFriendsLevelScore", friendsFlood(60'000));
+    reach(40);
+    logIn(game);
+    saved().set(keys::friendIds, friendIdList(named));
+    openMap();
+    game.run(0.5s);
+    const std::size_t picturesBefore = pictureRequests();
+
+    tapOnMap(button(0));
+    game.run(0.2s);
+    EXPECT_EQ(cardsMade(), 4u);
+    EXPECT_EQ(pictureRequests() - picturesBefore, 4u);
+    EXPECT_TRUE(game.showsText(std::to_string(named)));
+    EXPECT_FALSE(game.showsText(std::to_string(named + 1)));
+
+    for (int flick = 0; flick < 3; ++flick) game.drag(screen().at(0.8, 0.06), screen().at(0.2, 0.06));
+    game.run(2s);
+    EXPECT_GT(cardsMade(), 4u);
+    EXPECT_LT(cardsMade(), 40u);
+    EXPECT_EQ(pictureRequests() - picturesBefore, cardsMade());
 }
 
 TEST_F(MapFriends, LateScoresDoNotReachAnotherLevelsPopUp) {

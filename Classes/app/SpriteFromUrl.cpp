@@ -6,6 +6,11 @@ namespace gorvel {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Far more than a profile photo needs, and a small part of what a texture may be.
+constexpr int largestSide = 1024;
+
 bool isPlainFileName(std::string_view name) {
     constexpr std::size_t longestName = 255;
     const auto isOdd = [](unsigned char byte) { return byte < ' ' || byte > '~' || byte == '\\'; };
@@ -20,13 +25,59 @@ std::uint64_t digest(std::string_view text) {
     return hash;
 }
 
+std::string keptPath(const std::string& fileName) {
+    return files().writableFolder() / fileName;
+}
+
+// What the folder's budget goes by.
+void markUsed(const std::string& path) {
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+}
+
 // A file that is missing or is no picture is an everyday matter here, so it is not logged as an error.
+// One that is no picture is of no use, and goes.
 Texture* loadKeptPicture(const std::string& fileName) {
-    const std::string path = files().writableFolder() / fileName;
-    if (Texture* texture = textures().find(path)) return texture;
-    if (!files().exists(path)) return nullptr;
-    auto image = decodeImage(files().read(path).value_or(""));
-    return image ? textures().add(path, std::move(*image)) : nullptr;
+    const std::string path = keptPath(fileName);
+    Texture* texture = textures().find(path);
+    if (!texture && files().exists(path)) {
+        if (auto image = decodeImage(files().read(path).value_or(""), largestSide)) {
+            texture = textures().add(path, std::move(*image));
+        } else {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    }
+    if (texture) markUsed(path);
+    return texture;
+}
+
+// Drops the least recently used pictures until the rest are within the budget. Files whose names begin
+// with a dot are writes under way.
+void keepWithinBudget(std::uintmax_t budget) {
+    struct Kept {
+        fs::file_time_type used;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator file(files().writableFolder(), error), end; !error && file != end;
+         file.increment(error)) {
+        std::error_code noTime;
+        std::error_code noSize;
+        const Kept picture{file->last_write_time(noTime), file->file_size(noSize), file->path()};
+        if (noTime || noSize || picture.path.filename().string().starts_with('.')) continue;
+        kept.push_back(picture);
+        total += picture.size;
+    }
+    std::ranges::sort(kept, {}, &Kept::used);
+    for (const Kept& picture : kept) {
+        if (total <= budget) break;
+        std::error_code ignored;
+        if (fs::remove(picture.path, ignored)) total -= picture.size;
+    }
 }
 
 }  // namespace
@@ -73,9 +124,16 @@ void SpriteFromUrl::requestForImage(std::string_view url) {
         if (!response.succeeded()) {
             logInfo("response failed");
             logInfo("error buffer: {}", response.error);
-        } else if (files().write(response.tag, response.body) && sprite) {
-            sprite->setTextureFromFilePath(response.tag);
+            return;
         }
+        auto image = decodeImage(response.body, largestSide);
+        if (!image) return logInfo("no picture at the address");
+        if (!files().write(response.tag, response.body)) return;
+        const std::string path = keptPath(response.tag);
+        markUsed(path);
+        keepWithinBudget(shared<Limits>().folderBudget);
+        Texture* texture = textures().add(path, std::move(*image));
+        if (sprite && texture) sprite->showTexture(texture);
     };
     http().send({std::string(url), fileName, onHttpRequestCompleted});
 }
@@ -83,13 +141,17 @@ void SpriteFromUrl::requestForImage(std::string_view url) {
 bool SpriteFromUrl::setTextureFromFilePath(const std::string& fileName) {
     Texture* texture = loadKeptPicture(fileName);
     if (!texture) return false;
+    showTexture(texture);
+    return true;
+}
+
+void SpriteFromUrl::showTexture(Texture* texture) {
     if (isCircle) {
         createCircleImage(Sprite::create(texture));
     } else {
         changeDimentionToUrlSprite(texture);
         setTexture(texture);
     }
-    return true;
 }
 
 void SpriteFromUrl::changeDimentionToUrlSprite(Texture* texture) {

@@ -2,6 +2,8 @@
 // until the picture is there, and for good if it never comes.
 //
 // A picture is downloaded once and kept as a file, which is used from then on unless it is damaged.
+// The server names the addresses, so what comes back is kept only when it is a picture of a size that a
+// photo may have, and the folder of kept pictures has a budget: the least recently used go first.
 #pragma once
 
 #include "Classes/Prelude.h"
@@ -29,9 +31,17 @@ public:
     // The name of the picture's file. Whatever the URL, it lies directly in the writable folder.
     static std::string nameFromUrl(std::string_view url);
 
+    // The most that the kept pictures may take together.
+    static void setFolderBudget(std::uintmax_t bytes) { shared<Limits>().folderBudget = bytes; }
+
 private:
+    struct Limits {
+        std::uintmax_t folderBudget = std::uintmax_t{32} << 20;
+    };
+
     void requestForImage(std::string_view url);
     bool setTextureFromFilePath(const std::string& fileName);
+    void showTexture(Texture* texture);
     void changeDimentionToUrlSprite(Texture* texture);
     void createCircleImage(Sprite* picture);
     static SpriteFromUrl* maskedSpriteWithSprite(Sprite* picture, Sprite* mask);

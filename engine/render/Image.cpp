@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -78,9 +79,10 @@ Image copyOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes) {
+std::optional<Image> decodeImage(std::string_view bytes, int largestSide) {
+    const auto largest = static_cast<std::uint32_t>(std::clamp(largestSide, 0, Image::maxSide));
     const auto header = readHeader(bytes);
-    if (!header || header->width > Image::maxSide || header->height > Image::maxSide) return std::nullopt;
+    if (!header || header->width > largest || header->height > largest) return std::nullopt;
 
     static std::once_flag loadersReady;
     std::call_once(loadersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });

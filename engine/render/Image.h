@@ -25,8 +25,8 @@ struct Image {
 };
 
 // Reads a PNG or a JPEG, on any thread. Anything else, anything damaged and anything with a side
-// beyond maxSide gives nothing.
-std::optional<Image> decodeImage(std::string_view bytes);
+// beyond the largest gives nothing, and the last is known before any decoding.
+std::optional<Image> decodeImage(std::string_view bytes, int largestSide = Image::maxSide);
 
 bool writePng(const Image& image, const char* path);
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -26,10 +27,21 @@ protected:
         layer->addChild(ColorLayer::create(colors::black));
     }
 
-    SpriteFromUrl* showPhoto() {
-        auto* sprite = layer->add(SpriteFromUrl::create(url, mask), screen().centre());
+    SpriteFromUrl* showPhoto() { return showPhoto(url); }
+    SpriteFromUrl* showPhoto(std::string_view address) {
+        auto* sprite = layer->add(SpriteFromUrl::create(address, mask), screen().centre());
         game.step();
         return sprite;
+    }
+
+    // By name, with their sizes.
+    static std::map<std::string, std::uintmax_t> keptFiles() {
+        std::map<std::string, std::uintmax_t> kept;
+        std::error_code none;  // The folder is made by the first write.
+        for (const auto& file : std::filesystem::directory_iterator(files().writableFolder(), none)) {
+            kept[file.path().filename()] = file.file_size();
+        }
+        return kept;
     }
 
     std::size_t downloads() const { return sent(ScriptedServer::pictures).size(); }
@@ -67,6 +79,28 @@ TEST_F(Pictures, APhotoIsDownloadedUntilAUsableFileIsKept) {
     SpriteFromUrl::create("", mask);
     game.step();
     EXPECT_EQ(downloads(), 3u);
+}
+
+TEST_F(Pictures, OnlyAPictureOfAPhotosSizeIsKept) {
+    const std::string wide = game.folder / "wide.png";
+    writePng(Image(2000, 2), wide.c_str());
+    for (const std::string& body : {std::string(8'000'000, 'x'), files().read(wide).value()}) {
+        server.reply(ScriptedServer::pictures, body);
+        for (const char* id : {"1", "2", "3"})
+            EXPECT_TRUE(showPhoto(profilePictureUrl(id))->children().empty());
+    }
+    EXPECT_THAT(keptFiles(), testing::IsEmpty());
+    EXPECT_EQ(downloads(), 6u);
+}
+
+TEST_F(Pictures, KeptPicturesKeepToABudgetAndTheLeastRecentlyUsedGoFirst) {
+    SpriteFromUrl::setFolderBudget(3 * photo.size());
+    const auto kept = [this](const char* id) {
+        return std::pair(SpriteFromUrl::nameFromUrl(profilePictureUrl(id)), std::uintmax_t{photo.size()});
+    };
+    for (const char* id : {"1", "2", "3", "1", "4"}) showPhoto(profilePictureUrl(id));
+    EXPECT_EQ(downloads(), 4u);
+    EXPECT_THAT(keptFiles(), testing::UnorderedElementsAre(kept("1"), kept("3"), kept("4")));
 }
 
 TEST_F(Pictures, ADownloadMayOutliveItsSprite) {

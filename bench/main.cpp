@@ -147,11 +147,14 @@ void measureFriendsFlood() {
 
     game.press(screenCentre(*map->levelButtons[0]));
     double milliseconds = timeFrame(game, [&] { game.lift(); });
+    double longestFrame = milliseconds;
     for (int frame = 0; frame < 600 && !game.shows(card); ++frame) {
-        milliseconds += timeFrame(game, [&] { game.step(); });
+        const double step = timeFrame(game, [&] { game.step(); });
+        milliseconds += step;
+        longestFrame = std::max(longestFrame, step);
     }
-    fmt::print(stderr, "  {} cards shown of {} friends, {:.0f} MB resident\n", game.findAll(card).size(),
-               friendCount, residentMegabytes());
+    fmt::print(stderr, "  {} cards shown of {} friends, longest frame {:.0f} ms, {:.0f} MB resident\n",
+               game.findAll(card).size(), friendCount, longestFrame, residentMegabytes());
     report("friends_flood_ms", milliseconds);
 }
 

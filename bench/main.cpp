@@ -137,13 +137,14 @@ void measureFriendsFlood() {
     saved().set(keys::gameRated, true);
     logIn(game);
     saved().set(keys::firstSyncDue, false);
-    saved().set(keys::friendIds, friendIdList(500));
     game.openMenu();
     hub().gameMode = GameMode::level;
     game.inFrame([] { director().replaceScene(GVLevelSelectionScene::createScene()); });
     game.run(2s);
     const auto* map = game.the<GVLevelSelectionScene>();
     if (!map) return ADD_FAILURE() << "No map";
+    // After the start's refresh of the friend list, which brings the sample account's own.
+    saved().set(keys::friendIds, friendIdList(500));
 
     game.press(screenCentre(*map->levelButtons[0]));
     double milliseconds = timeFrame(game, [&] { game.lift(); });

@@ -162,9 +162,10 @@ TEST_F(MapFriends, AFloodOfScoresCostsNoMoreThanTheCardsOnView) {
     server.reply("user.getFriendsLevelScore", friendsFlood(60'000));
     reach(40);
     logIn(game);
-    saved().set(keys::friendIds, friendIdList(named));
     openMap();
     game.run(0.5s);
+    // After the loading screen's refresh, which brings the sample account's own friends.
+    saved().set(keys::friendIds, friendIdList(named));
     const std::size_t picturesBefore = pictureRequests();
 
     tapOnMap(button(0));

@@ -32,11 +32,16 @@ void GVGameLayer::applyMagnet(GVItemSprite* item) {
     if (item->isBubble) popBubble(item);
 
     const int place = placeOfBin(item->category);
-    const bool busy = item->isMagnetised || item->isHeld || item->isBlockedByBricks || item->isShifting;
+    // A finger that stays on an item after a refused slide may still move it.
+    const bool busy = item->isMagnetised || item->isHeld || item == selectedItem || item->isBlockedByBricks ||
+                      item->isShifting;
     if (place < 0 || busy || item->isSpecial()) return;
     item->isMagnetised = item->isHeld = true;
-    item->run(sequence(moveBy(0.5, {belts[place]->x() - item->x(), 0}), delay(0.6),
-                       call([this, item] { changeItemPosition(item); })));
+    // It takes the place of a swipe's last steps, and a swipe or slide that comes after takes over from
+    // it, so that no two moves ever add up.
+    item->stop(item->shiftAction);
+    item->shiftAction = item->run(sequence(moveBy(0.5, {belts[place]->x() - item->x(), 0}), delay(0.6),
+                                           call([this, item] { changeItemPosition(item); })));
 }
 
 // The pull is not a swipe: the item may drop into a bin on its way across, and it changes belts only

@@ -276,5 +276,23 @@ TEST_F(Belts, AnItemThatTheMagnetPullsFallsIntoTheBinThatItIsOver) {
     }
 }
 
+// The magnet takes hold of an item as soon as a swipe has brought it onto the next belt, and a second
+// flick meanwhile can neither add its move to the pull's nor take the item from it.
+TEST_F(Belts, AFlickAfterAPullHasBegunLeavesNoItemBetweenBelts) {
+    GVItemSprite& item = itemForTheMagnet(2, 80);
+    const float reach = item.y();
+    item.setPosition({item.x(), screen().at(0, 0.65).y});
+    usePowerUp(game, PowerUp::magnet);
+    await([] { return powerUpLayer().magnetActive; });
+    flick(item, right);
+    item.setPosition({item.x(), reach});
+    await([&item] { return item.isMagnetised; });
+    game.run(0.1s);
+    flick(item, right);
+    game.run(1.5s);
+    EXPECT_EQ(item.beltIndex, 2);
+    EXPECT_NEAR(item.x(), match().belts[2]->x(), 0.01);
+}
+
 }  // namespace
 }  // namespace gorvel

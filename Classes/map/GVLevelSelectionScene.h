@@ -77,7 +77,8 @@ private:
     void watchLogin(float seconds);
     void giveMapBack();
     void getEnvironmentHighScoreAndFbFriendList();
-    void onHttpRequestCompleted(const ServerReply& reply);
+    // Named: the ids that the request asked about.
+    void onHttpRequestCompleted(const ServerReply& reply, const std::set<std::string>& named);
     void addScoreBoard();
     void changeDisplayOfLeaderBoard(GVLevelSelectionButton* billboard);
     void addFriendlistInMapButton();
@@ -97,7 +98,8 @@ private:
     void setLevelPopUpRaised(Sprite* base, bool raised);
     void addFriendsPanel();
     void getFriendListForCurrentLevel(int levelId);
-    void onHttpRequestCompletedFriendListForCurrentLevel(const ServerReply& reply);
+    void onHttpRequestCompletedFriendListForCurrentLevel(const ServerReply& reply,
+                                                         const std::set<std::string>& named);
     void addFriendList();
     void addFriendCardsInView();
 

@@ -98,15 +98,19 @@ void GVLevelSelectionScene::giveMapBack() {
     backButton->setEnabled(true);
 }
 
+// The reply is read by the ids that the request named, whatever the saved list has become meanwhile.
 void GVLevelSelectionScene::getEnvironmentHighScoreAndFbFriendList() {
+    const std::string ids = leaderboardIds();
     ServerRequest::forPlayer("leaderboard.getEnvironment")
-        .with("fbFriendList", leaderboardIds())
-        .onReply(this, [this](const ServerReply& reply) { onHttpRequestCompleted(reply); })
+        .with("fbFriendList", ids)
+        .onReply(this, [this, named = namedIds(ids)](
+                           const ServerReply& reply) { onHttpRequestCompleted(reply, named); })
         .send(leaderboardTag());
 }
 
-void GVLevelSelectionScene::onHttpRequestCompleted(const ServerReply& reply) {
-    auto boards = readLeaderboards(reply.message, namedIds(leaderboardIds()));
+void GVLevelSelectionScene::onHttpRequestCompleted(const ServerReply& reply,
+                                                   const std::set<std::string>& named) {
+    auto boards = readLeaderboards(reply.message, named);
     if (!boards || !saved().get(keys::isInLevelSelectionScene, true) || reply.tag != leaderboardTag()) return;
     topEnvironments = std::move(boards->leaders);
     friendsOnMap = std::move(boards->friends);

@@ -59,16 +59,20 @@ void GVLevelSelectionScene::addFriendsPanel() {
 
 void GVLevelSelectionScene::getFriendListForCurrentLevel(int levelId) {
     pendingFriendLevel = levelId;
+    const std::string ids = saved().get(keys::friendIds);
     ServerRequest::forPlayer("user.getFriendsLevelScore")
-        .with("fbFriendList", saved().get(keys::friendIds))
+        .with("fbFriendList", ids)
         .with("level_id", levelId)
         .onReply(this,
-                 [this](const ServerReply& reply) { onHttpRequestCompletedFriendListForCurrentLevel(reply); })
+                 [this, named = namedIds(ids)](const ServerReply& reply) {
+                     onHttpRequestCompletedFriendListForCurrentLevel(reply, named);
+                 })
         .sendImmediate(std::to_string(levelId));
 }
 
-void GVLevelSelectionScene::onHttpRequestCompletedFriendListForCurrentLevel(const ServerReply& reply) {
-    auto scores = readFriendScores(reply.message, namedIds(saved().get(keys::friendIds)));
+void GVLevelSelectionScene::onHttpRequestCompletedFriendListForCurrentLevel(
+    const ServerReply& reply, const std::set<std::string>& named) {
+    auto scores = readFriendScores(reply.message, named);
     if (!scores || reply.tag != std::to_string(pendingFriendLevel)) return;
     // A level that was opened twice has two replies coming.
     pendingFriendLevel = 0;

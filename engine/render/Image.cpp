@@ -30,12 +30,49 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
+// Each scan costs the decoder a pass over the whole picture, even one that holds no data at all, so a
+// picture with more scans than any real encoder writes is refused. Encoders write about a dozen.
+constexpr int mostScans = 100;
+
+// Where the next marker begins, from `at` on, or the end. The decoder skips what lies between, as it
+// skips restarts: a byte 0xff followed by zero is data, and a marker may be preceded by more of them.
+std::size_t nextMarker(std::string_view bytes, std::size_t at) {
+    while ((at = bytes.find('\xff', at)) != std::string_view::npos) {
+        std::size_t code = at + 1;
+        while (bigEndian(bytes, code, 1) == 0xff) ++code;
+        if (code >= bytes.size()) break;
+        const std::uint32_t marker = bigEndian(bytes, code, 1);
+        const bool isRestart = marker >= 0xd0 && marker <= 0xd7;
+        if (marker != 0 && !isRestart) return code - 1;
+        at = code + 1;
+    }
+    return bytes.size();
+}
+
+// The scans from the frame's marker at `at` to the end of the picture, as the decoder finds them, and
+// not many past the limit. Every marker has a length but a second start and those below the frames',
+// which the decoder skips or refuses; the count takes them for marks of two bytes, so that nothing
+// it refuses can hide a scan.
+int scanCount(std::string_view bytes, std::size_t at) {
+    int scans = 0;
+    for (at = nextMarker(bytes, at); at < bytes.size() && scans <= mostScans; at = nextMarker(bytes, at)) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        if (marker == 0xd9) break;
+        at += 2;
+        if (marker >= 0xc0 && marker != 0xd8) at += std::max(bigEndian(bytes, at, 2), 2U);
+        if (marker == 0xda) ++scans;
+    }
+    return scans;
+}
+
 std::optional<Header> jpegHeader(std::string_view bytes) {
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-        if (startsFrame)
+        if (startsFrame) {
+            if (scanCount(bytes, at) > mostScans) return std::nullopt;
             return Header{IMG_LoadJPG_RW, bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        }
         // Only tables and application data have a length and may come before the frame.
         const bool skippable =
             marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker < 0xff);

@@ -24,8 +24,9 @@ struct Image {
     const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Reads a PNG or a JPEG, on any thread. Anything else, anything damaged and anything with a side
-// beyond the largest gives nothing, and the last is known before any decoding.
+// Reads a PNG or a JPEG, on any thread. Anything else, anything damaged, anything with a side beyond
+// the largest and a JPEG of more scans than an encoder writes give nothing, and the last two are known
+// before any decoding.
 std::optional<Image> decodeImage(std::string_view bytes, int largestSide = Image::maxSide);
 
 bool writePng(const Image& image, const char* path);

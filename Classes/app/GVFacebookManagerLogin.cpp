@@ -62,7 +62,7 @@ void GVFacebookManager::onAPI(const std::string& tag, const std::string& json) {
         return abandonLogin();
     }
     const std::string id = services().social->userId();
-    if (id.size() > longestId) return abandonLogin();
+    if (id.size() > longestId || isLongerThanAnyName(*name)) return abandonLogin();
     hub().facebookUserName = *name;
     hub().facebookUserId = id;
     hub().facebookPictureUrl = profilePictureUrl(hub().facebookUserId);
@@ -73,7 +73,11 @@ void GVFacebookManager::onAPI(const std::string& tag, const std::string& json) {
 
 void GVFacebookManager::onFetchFriends(bool, const std::string&) {
     std::string ids;
-    for (const SocialFriend& person : services().social->friends()) ids += person.id + ',';
+    // The list goes out with every request about friends, so one id longer than any real one would
+    // make them all fail: that friend is left out.
+    for (const SocialFriend& person : services().social->friends()) {
+        if (person.id.size() <= longestId) ids += person.id + ',';
+    }
     if (!ids.empty()) ids.pop_back();
     saved().set(keys::friendIds, ids);
 }

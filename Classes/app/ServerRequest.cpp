@@ -56,6 +56,12 @@ HttpRequest ServerRequest::toHttp(std::string_view tag) const {
             }};
 }
 
+bool isLongerThanAnyName(std::string_view name) {
+    // No character takes more than four bytes, so a text longer than that is not read through.
+    constexpr std::size_t widestCharacter = 4;
+    return name.size() > widestCharacter * longestName || decodeUtf8(name).size() > longestName;
+}
+
 ServerRequest topLevelSaveRequest() {
     return ServerRequest::forPlayer("user.saveUserInfo")
         .with("name", "")

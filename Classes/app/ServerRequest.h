@@ -11,10 +11,14 @@
 
 namespace gorvel {
 
-// The tokens and ids that a login hands out are sent again in later requests. One longer than any real
-// one makes the reply that brought it malformed: kept, it would make each of those requests fail.
+// The tokens, ids and names that a login hands out are kept, and sent again in later requests. One
+// longer than any real one makes the reply that brought it malformed: kept, it would make each of those
+// requests fail, or fill the save.
 inline constexpr std::size_t longestToken = 2048;
 inline constexpr std::size_t longestId = 64;
+// In characters, not bytes: each of a Chinese or Thai name takes three.
+inline constexpr std::size_t longestName = 256;
+bool isLongerThanAnyName(std::string_view name);
 
 struct ServerReply {
     std::string tag;

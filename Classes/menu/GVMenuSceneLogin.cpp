@@ -10,12 +10,14 @@ namespace gorvel {
 
 namespace {
 
-// An incomplete account stores nothing, which leaves the player logged out.
+// An incomplete account, or one that no real server hands out, stores nothing, which leaves the player
+// logged out. Ids start at 1: 0 is what the save holds for no account.
 void storeAccount(const Json& account) {
     const auto name = account["name"].text();
     const auto token = account["access_token"].text();
     const auto userId = account["user_id"].integer();
-    if (!name || !token || !userId || token->size() > longestToken) return;
+    if (!name || !token || !userId) return;
+    if (isLongerThanAnyName(*name) || token->size() > longestToken || *userId <= 0) return;
     logInfo("userID {}", *userId);
 
     if (saved().get(keys::previousUserId) == 0) saved().set(keys::previousUserId, *userId);

@@ -66,20 +66,25 @@ TEST_F(Social, ARefusalOrAMalformedProfileEndsTheLoginAndRebuildsAMap) {
     }
 }
 
-TEST_F(Social, ATokenOrIdLongerThanAnyRealOneEndsTheLoginAsARefusalDoes) {
+TEST_F(Social, ATokenIdOrNameLongerThanAnyRealOneEndsTheLoginAsARefusalDoes) {
     const std::string huge(std::size_t{1} << 20, '7');
     saved().set(keys::isInLevelSelectionScene, true);
-    EXPECT_CALL(social, graphRequest(_, _, _, _)).Times(1);
+    EXPECT_CALL(social, graphRequest(_, _, _, _)).Times(3);
+    const auto profile = [&](const std::string& name) {
+        ON_CALL(social, accessToken()).WillByDefault(Return("token"));
+        manager.onPermission(true, "");
+        manager.onAPI("me", fmt::format(R"({{"name": "{}"}})", name));
+    };
     const std::function<void()> replies[] = {
         [&] {
             ON_CALL(social, accessToken()).WillByDefault(Return(huge));
             manager.onPermission(true, "");
         },
+        [&] { profile(std::string(longestName + 1, 'a')); },
+        [&] { profile(huge); },
         [&] {
-            ON_CALL(social, accessToken()).WillByDefault(Return("token"));
             ON_CALL(social, userId()).WillByDefault(Return(huge));
-            manager.onPermission(true, "");
-            manager.onAPI("me", R"({"name": "Ann"})");
+            profile("Ann");
         },
     };
     for (const auto& reply : replies) {
@@ -104,8 +109,9 @@ TEST_F(Social, ALoginThatOutlivesItsLayerBlocksNoOther) {
 }
 
 TEST_F(Social, FriendsAreStoredAsAListOfIds) {
+    const std::string huge(std::size_t{1} << 20, '7');
     const std::pair<std::vector<SocialFriend>, const char*> cases[] = {
-        {{{"3"}, {"1"}, {"2"}}, "3,1,2"}, {{{"7"}}, "7"}, {{}, ""}};
+        {{{"3"}, {"1"}, {"2"}}, "3,1,2"}, {{{"7"}}, "7"}, {{}, ""}, {{{"3"}, {huge}, {"2"}}, "3,2"}};
     for (const auto& [friends, ids] : cases) {
         ON_CALL(social, friends()).WillByDefault(Return(friends));
         manager.onFetchFriends(false, "");

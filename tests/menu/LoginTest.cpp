@@ -6,11 +6,17 @@
 namespace gorvel {
 namespace {
 
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t time = 0; time < times; ++time) all += text;
+    return all;
+}
+
 class Login : public MenuTest {
 protected:
-    static std::string account(int userId) {
-        return fmt::format(R"({{"responseMsg":{{"name":"Zoe","access_token":"s3cret","user_id":{}}}}})",
-                           userId);
+    static std::string account(int userId, std::string_view name = "Zoe", std::string_view token = "s3cret") {
+        return fmt::format(R"({{"responseMsg":{{"name":"{}","access_token":"{}","user_id":{}}}}})", name,
+                           token, userId);
     }
 
     ScriptedServer server;
@@ -70,7 +76,7 @@ TEST_F(Login, SendsTheEncodedProfileAndRemembersTheFirstAccount) {
 
 TEST_F(Login, AnUnusableReplyLeavesThePlayerLoggedOutOnAWorkingMenu) {
     game.openMenu();
-    const std::string hugeToken(std::size_t{1} << 20, 't');
+    const std::size_t huge = std::size_t{1} << 20;
     const std::pair<std::string, int> replies[] = {
         {"", 500},
         {"<html>", 200},
@@ -78,8 +84,12 @@ TEST_F(Login, AnUnusableReplyLeavesThePlayerLoggedOutOnAWorkingMenu) {
         {R"({"responseMsg":{"name":"Zoe","access_token":"t"}})", 200},
         {R"({"responseMsg":{"name":"Zoe","access_token":"t","user_id":"7"}})", 200},
         {R"({"responseMsg":{"name":"Zoe","access_token":null,"user_id":7}})", 200},
-        {fmt::format(R"({{"responseMsg":{{"name":"Zoe","access_token":"{}","user_id":7}}}})", hugeToken),
-         200},
+        {account(7, "Zoe", std::string(huge, 't')), 200},
+        // Accounts that no real server hands out. The second name holds only bytes that continue a character.
+        {account(7, repeated("é", longestName + 1)), 200},
+        {account(7, std::string(huge, '\x80')), 200},
+        {account(-7), 200},
+        {account(0), 200},
     };
     for (const auto& [body, status] : replies) {
         SCOPED_TRACE(body.substr(0, 80));
@@ -94,6 +104,15 @@ TEST_F(Login, AnUnusableReplyLeavesThePlayerLoggedOutOnAWorkingMenu) {
     }
     game.tap(buttons::play);
     EXPECT_TRUE(game.the<GVGameModeScene>());
+}
+
+TEST_F(Login, KeepsANameAsLongAsAnyRealOneInWhateverScript) {
+    game.openMenu();
+    const std::string name = repeated("𠜎", longestName);
+    server.reply("user.login", account(7, name));
+    game.inFrame([] { GVMenuScene::loginToServer(nullptr); });
+    game.step();
+    EXPECT_EQ(saved().get(keys::userName), name);
 }
 
 TEST_F(Login, AReplyAfterItsScreenIsGoneOnlyStoresTheAccount) {

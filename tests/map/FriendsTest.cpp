@@ -182,6 +182,34 @@ TEST_F(MapFriends, AFloodOfScoresCostsNoMoreThanTheCardsOnView) {
     EXPECT_EQ(pictureRequests() - picturesBefore, cardsMade());
 }
 
+// The start's refresh of the friend list may land while the map's requests about friends are under way.
+TEST_F(MapFriends, AReplyIsReadByTheIdsThatItsRequestNamedWhateverTheListBecomesMeanwhile) {
+    openLoggedIn();
+    const std::size_t asked = server.requests("leaderboard.getEnvironment").size();
+    // The top level that the device has: on its reply the leaderboards are asked for.
+    server.reply("user.getUserInfo", R"({"responseMsg":{"user_info":{"current_level":41}}})");
+    for (const char* method : {"user.getUserInfo", "leaderboard.getEnvironment", "user.getFriendsLevelScore"})
+        server.hold(method);
+    game.waitsForReplies = false;
+    openMap();
+    // One step takes that reply in.
+    server.release("user.getUserInfo");
+    game.waitsForReplies = true;
+    game.step();
+    game.waitsForReplies = false;
+    ASSERT_TRUE(server.awaitRequests("leaderboard.getEnvironment", asked + 1));
+    tapOnMap(button(0));
+
+    // The refresh leaves one of the four friends.
+    saved().set(keys::friendIds, "9000000005");
+    server.release("leaderboard.getEnvironment");
+    server.release("user.getFriendsLevelScore");
+    game.waitsForReplies = true;
+    game.run(0.2s);
+    EXPECT_THAT(levelsWithFriends(), ElementsAre(2, 7, 16, 33));
+    EXPECT_THAT(namesOnCards(), ElementsAre("Sample Bo...", "Sample Al...", "Sample Jo..."));
+}
+
 TEST_F(MapFriends, LateScoresDoNotReachAnotherLevelsPopUp) {
     openLoggedIn();
     server.hold("user.getFriendsLevelScore");

@@ -16,9 +16,11 @@ namespace gorvel {
 namespace {
 
 // While commits fail, the store tries again about once a second. The player is told once, and again on
-// quitting, when what was won since would be lost.
+// quitting, when what was won since would be lost. Once progress is saved again, the message goes.
 struct SaveWarning {
     Weak<Node> shown;
+    // What is to follow the message, whether the player closes it or it goes by itself.
+    std::function<void()> afterClose;
     bool holdsTheGame = false;
     bool atQuit = false;
 };
@@ -28,6 +30,15 @@ void pauseLivePlay() {
     if (!saved().get(keys::isInGameScene) || saved().get(keys::calledAdScreen)) return;
     logInfo("Pause Is Called");
     if (const GVGameScene* match = hub().runningMatch()) match->gameUI->onClickPauseGame();
+}
+
+// The game goes on as the message found it: a match that it paused stays under the pause menu until the
+// player resumes, and a quit that waited on it goes ahead.
+void takeDownWarning() {
+    SaveWarning& warning = shared<SaveWarning>();
+    if (Node* shown = warning.shown) shown->removeFromParent();
+    if (std::exchange(warning.holdsTheGame, false)) director().resume();
+    if (const auto afterClose = std::exchange(warning.afterClose, {})) afterClose();
 }
 
 // Over every screen and its pop-ups, which no key and no clock moves on meanwhile: a count-down, say,
@@ -43,13 +54,8 @@ void warnOfUnsavedProgress(std::function<void()> afterClose = {}) {
     }
     Node* host = director().overlay().add(Layer::create(), {});
     warning.shown = host;
-    GVFacebookManager::sharedManager()->noInterNetPopUp(host, messages::notSaved,
-                                                        [&warning, host, afterClose = std::move(afterClose)] {
-                                                            host->removeFromParent();
-                                                            if (std::exchange(warning.holdsTheGame, false))
-                                                                director().resume();
-                                                            if (afterClose) afterClose();
-                                                        });
+    warning.afterClose = std::move(afterClose);
+    GVFacebookManager::sharedManager()->noInterNetPopUp(host, messages::notSaved, takeDownWarning);
 }
 
 }  // namespace
@@ -58,6 +64,7 @@ bool GVApplication::applicationDidFinishLaunching() {
     events().listen(saveFailedEvent, 0, [] {
         if (!shared<SaveWarning>().atQuit) warnOfUnsavedProgress();
     });
+    events().listen(saveResumedEvent, 0, takeDownWarning);
     services().social->init();
     services().ads->init();
     services().purchases->init();

@@ -22,7 +22,8 @@ public:
     void applicationQuitRequested() override { quit(); }
 
     // The quit pop-up's Yes, or a closed window. While progress cannot be saved, the message says so
-    // first, and the game ends once it is closed or the player asks again.
+    // first, and the game ends once it is closed, once progress is saved after all, or when the player
+    // asks again.
     static void quit();
 
     // Picture pixels to the design unit.

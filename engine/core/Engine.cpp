@@ -25,8 +25,9 @@ Engine::Engine(Services services)
     assert(!currentEngine);
     setCurrent(this);
     // The store calls this in the middle of a commit, so the game hears of it at the next step.
-    services.saved.setFailureListener(
-        [this] { mainQueue.post([this] { events.dispatch(saveFailedEvent); }); });
+    services.saved.setFailureListener([this](bool failing) {
+        mainQueue.post([this, failing] { events.dispatch(failing ? saveFailedEvent : saveResumedEvent); });
+    });
 #ifdef __GLIBC__
     // Left to itself, the allocator soon takes pictures from its heap, and then never gives them back.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);

@@ -11,8 +11,9 @@ namespace engine {
 // Sent after the GL context was lost and made anew; programs must then be compiled again.
 inline constexpr std::string_view rendererRecreatedEvent = "event_renderer_recreated";
 // Sent at the start of the step after the store's commits began to fail. The store goes on trying, and
-// sends it again only after it has succeeded.
+// sends it again only after it has succeeded, which sends the second.
 inline constexpr std::string_view saveFailedEvent = "event_save_failed";
+inline constexpr std::string_view saveResumedEvent = "event_save_resumed";
 
 class Events {
 public:

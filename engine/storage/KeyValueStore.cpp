@@ -39,12 +39,14 @@ bool KeyValueStore::flush() {
         framesUntilRetry_ = framesBetweenRetries;
         if (std::exchange(failing_, true)) return false;
         logError("cannot save progress, will keep trying: {}", file_.error());
-        if (failureListener_) failureListener_();
+        if (failureListener_) failureListener_(true);
         return false;
     }
-    if (failing_) logInfo("progress is being saved again");
-    failing_ = false;
     unsaved_.clear();
+    if (std::exchange(failing_, false)) {
+        logInfo("progress is being saved again");
+        if (failureListener_) failureListener_(false);
+    }
     return true;
 }
 

@@ -66,9 +66,11 @@ public:
     // False when some write has still not reached the disk.
     bool flush();
 
-    // Hears when commits begin to fail, once until one succeeds again. It is called in the middle of
-    // a commit, so it must leave the store alone.
-    void setFailureListener(std::function<void()> listener) { failureListener_ = std::move(listener); }
+    // Hears when commits begin to fail (true), once until one succeeds again, and when one does (false).
+    // It is called in the middle of a commit, so it must leave the store alone.
+    void setFailureListener(std::function<void(bool failing)> listener) {
+        failureListener_ = std::move(listener);
+    }
 
 private:
     explicit KeyValueStore(const std::filesystem::path& folder) : file_(folder) {}
@@ -79,7 +81,7 @@ private:
     SaveFile file_;
     SavedValues values_;
     std::vector<const SavedEntry*> unsaved_;
-    std::function<void()> failureListener_;
+    std::function<void(bool failing)> failureListener_;
     bool inFrame_ = false;
     bool failing_ = false;
     int framesUntilRetry_ = 0;

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr Key<bool> muted{"muted", true};
@@ -100,8 +101,8 @@ TEST_F(KeyValueStoreTest, AFrameThatChangesNothingWritesNothing) {
 }
 
 TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
-    int failures = 0;
-    store->setFailureListener([&] { ++failures; });
+    std::vector<bool> heard;
+    store->setFailureListener([&](bool failing) { heard.push_back(failing); });
     const auto runFrames = [this] {
         for (int frame = 0; frame < 200; ++frame) {
             store->beginFrame();
@@ -115,16 +116,21 @@ TEST_F(KeyValueStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
         EXPECT_FALSE(store->flush());
     }
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(heard, ElementsAre(true));
     EXPECT_EQ(store->get(coins), 50);
     EXPECT_EQ(onDisk(coins), 3);
 
     runFrames();
     EXPECT_EQ(onDisk(coins), 50);
+    EXPECT_THAT(heard, ElementsAre(true, false));
 
-    const FullDisk fullAgain;
-    store->set(coins, 51);
-    EXPECT_EQ(failures, 2);
+    {
+        const FullDisk fullAgain;
+        store->set(coins, 51);
+        EXPECT_THAT(heard, ElementsAre(true, false, true));
+    }
+    store.reset();
+    EXPECT_THAT(heard, ElementsAre(true, false, true, false));
 }
 
 TEST_F(KeyValueStoreTest, KeepsItsFilesFromOtherUsersWhateverTheUmask) {

@@ -1,6 +1,6 @@
 // On a disk that takes no more writes, the player is told once that progress cannot be saved, and
 // again on quitting, when what was won since would be lost. Once there is space again, the next try
-// saves it all, and the game quits without a word.
+// saves it all, the message goes, and the game quits without a word.
 #include "Classes/app/StartUpScreens.h"
 #include "Classes/matchui/GVGameUI.h"
 #include "Classes/menu/GVMenuScene.h"
@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view notSaved = "Your Progress Can't Be Saved! Please Free Up Some Space.";
 constexpr std::string_view yes = "GameScene/Popups/Yes btn.PNG";
+constexpr std::string_view resume = "GameScene/PauseScreen/Play_btn.PNG";
 
 class FullDiskTest : public testing::Test {
 protected:
@@ -38,6 +39,29 @@ protected:
     void closeMessage() {
         game.tap(pictures::closePopUp);
         EXPECT_EQ(messagesShown(), 0);
+    }
+
+    // Starts a level, and pauses it to tell.
+    const GVGameUI& tellDuringAMatch() {
+        skipLessons();
+        startLevel(game, 0);
+        const GVGameUI& hud = *game.the<GVGameUI>();
+        const FullDisk full;
+        usePowerUp(game, PowerUp::slowMo);
+        EXPECT_TRUE(hud.isGamePaused);
+        EXPECT_EQ(messagesShown(), 1);
+        expectSaveFailedOnce();
+        return hud;
+    }
+
+    void closeWindow() {
+        game.inFrame([this] { game.application.applicationQuitRequested(); });
+    }
+
+    // Past the store's next try.
+    void waitForTheNextSave() {
+        game.run(1.1s);
+        EXPECT_THAT(game.log, testing::Contains("progress is being saved again"));
     }
 
     StoreGame game;
@@ -85,9 +109,8 @@ TEST_F(FullDiskTest, SavesAllOnceThereIsSpaceAndThenQuitsAtOnce) {
         EXPECT_TRUE(game.the<GVMenuLoadingScreen>());
     }
     game.screenshot("loading-not-saved");
-    game.run(1.1s);
-    EXPECT_THAT(game.log, testing::Contains("progress is being saved again"));
-    closeMessage();
+    waitForTheNextSave();
+    EXPECT_EQ(messagesShown(), 0);
     ASSERT_TRUE(game.runUntil([this] { return game.the<GVMenuScene>() != nullptr; }, 20s));
 
     game.pressBack();
@@ -101,24 +124,12 @@ TEST_F(FullDiskTest, SavesAllOnceThereIsSpaceAndThenQuitsAtOnce) {
 }
 
 TEST_F(FullDiskTest, PausesAMatchToTellAndTellsAgainWhenTheWindowCloses) {
-    skipLessons();
-    startLevel(game, 0);
-    const GVGameUI& hud = *game.the<GVGameUI>();
-    {
-        const FullDisk full;
-        usePowerUp(game, PowerUp::slowMo);
-        EXPECT_TRUE(hud.isGamePaused);
-        EXPECT_EQ(messagesShown(), 1);
-        expectSaveFailedOnce();
-    }
+    const GVGameUI& hud = tellDuringAMatch();
     game.screenshot("match-not-saved");
     const FullDisk full;
     closeMessage();
     EXPECT_TRUE(hud.isGamePaused);
 
-    const auto closeWindow = [this] {
-        game.inFrame([this] { game.application.applicationQuitRequested(); });
-    };
     closeWindow();
     EXPECT_EQ(messagesShown(), 1);
     EXPECT_FALSE(director().hasEnded());
@@ -139,6 +150,31 @@ TEST_F(FullDiskTest, HoldsTheCountDownWhileItTells) {
     }
     closeMessage();
     EXPECT_TRUE(game.runUntil([] { return matchLayer().isPlaying(); }, 5s));
+}
+
+TEST_F(FullDiskTest, GoesOnceSavedAgainLeavingAMatchPausedAndLettingAQuitGoAhead) {
+    const GVGameUI& hud = tellDuringAMatch();
+    waitForTheNextSave();
+    EXPECT_EQ(messagesShown(), 0);
+    game.screenshot("match-saved-again");
+    game.run(3s);
+    EXPECT_TRUE(hud.isGamePaused);
+    EXPECT_TRUE(director().isPaused());
+    game.tap(resume);
+    EXPECT_FALSE(director().isPaused());
+
+    {
+        const FullDisk full;
+        game.inFrame([] { saved().set(keys::goldCoconuts, 0); });
+        game.step();
+        closeMessage();
+        expectSaveFailedOnce();
+        closeWindow();
+        EXPECT_EQ(messagesShown(), 1);
+    }
+    EXPECT_FALSE(director().hasEnded());
+    waitForTheNextSave();
+    EXPECT_TRUE(director().hasEnded());
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ void takeDownWarning() {
     if (const auto afterClose = std::exchange(warning.afterClose, {})) afterClose();
 }
 
-// Over every screen and its pop-ups, which no key and no clock moves on meanwhile: a count-down, say,
-// would start play beneath it.
+// Over every screen and its pop-ups, which no clock moves on meanwhile: a count-down, say, would start
+// play beneath it. Only the message hears the keys, and the back key closes it.
 void warnOfUnsavedProgress(std::function<void()> afterClose = {}) {
     SaveWarning& warning = shared<SaveWarning>();
     pauseLivePlay();
@@ -55,6 +55,9 @@ void warnOfUnsavedProgress(std::function<void()> afterClose = {}) {
     Node* host = director().overlay().add(Layer::create(), {});
     warning.shown = host;
     warning.afterClose = std::move(afterClose);
+    host->listenToKeyReleases([host](KeyCode key) {
+        if (key == KeyCode::back) GVFacebookManager::sharedManager()->closeMessage(host);
+    });
     GVFacebookManager::sharedManager()->noInterNetPopUp(host, messages::notSaved, takeDownWarning);
 }
 

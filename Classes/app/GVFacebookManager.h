@@ -38,6 +38,9 @@ public:
     void noInterNetPopUp(Node* layer, std::string_view text, std::function<void()> afterClose = {});
     void connectToFaceBookPopup(Node* layer) { noInterNetPopUp(layer, "Connect To FaceBook"); }
     void removeInternetPopUp(Node* layer, Node* base);
+    // The back key's way out of a message: closes the latest on the layer as its close button does.
+    // False when the layer shows none.
+    bool closeMessage(Node* layer);
     void loadLayerFromGameMode(Node* layer) { currentLayer = layer; }
     void showAdsPopUpForGAmeMode() { noInterNetPopUp(currentLayer, messages::adReward); }
 

@@ -8,6 +8,13 @@
 
 namespace gorvel {
 
+namespace {
+
+// Marks a message's base on its layer, and the menu of its close button on the base.
+constexpr int messageTag = 112;
+
+}  // namespace
+
 bool ensureOnline(Node* layer) {
     if (HBGameUtility::checkIsNetworkAvailable()) return true;
     GVFacebookManager::sharedManager()->noInterNetPopUp(layer, messages::offline);
@@ -26,16 +33,28 @@ void GVFacebookManager::noInterNetPopUp(Node* layer, std::string_view text,
     if (!layer) return;
     ActivtyIndicator::activityIndicatorOnScene("", layer);
     Sprite* base = addPopUpBase(layer, 2000);
+    base->setTag(messageTag);
     // The indicator is shared, and whoever else waits on this layer may take it away.
     base->add(BlockingLayer::create(), {});
-    addCloseButton(
+    const GVLevelSelectionButton* close = addCloseButton(
         base,
         [this, layer, base, afterClose = std::move(afterClose)] {
             removeInternetPopUp(layer, base);
             if (afterClose) afterClose();
         },
         6);
+    close->parent()->setTag(messageTag);
     addPopUpText(base, text, 6);
+}
+
+bool GVFacebookManager::closeMessage(Node* layer) {
+    const auto& shown = layer->children();
+    const auto base = std::find_if(shown.rbegin(), shown.rend(),
+                                   [](const Node* child) { return child->tag() == messageTag; });
+    if (base == shown.rend()) return false;
+    const Node* closeMenu = (*base)->childWithTag(messageTag);
+    static_cast<MenuItem&>(*closeMenu->children().front()).activate();
+    return true;
 }
 
 void GVFacebookManager::removeInternetPopUp(Node* layer, Node* base) {

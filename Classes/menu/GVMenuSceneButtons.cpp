@@ -103,7 +103,10 @@ void GVMenuScene::onExitButtonPressed(KeyCode key) {
     if (key != KeyCode::back || isBackKeyHandling) return;
     logInfo("_backButtonPressed, currentScene {}", static_cast<int>(currentScene()));
     switch (currentScene()) {
-        case SceneNumber::menu: onAndroidBackButton(); break;
+        case SceneNumber::menu:
+            // A message is closed as by its close button, and nothing more.
+            if (!GVFacebookManager::sharedManager()->closeMessage(this)) onAndroidBackButton();
+            break;
         case SceneNumber::store:
         case SceneNumber::settings: onClickRereshPage(); break;
         case SceneNumber::help:
@@ -114,7 +117,7 @@ void GVMenuScene::onExitButtonPressed(KeyCode key) {
 }
 
 void GVMenuScene::onAndroidBackButton() {
-    // A message pop-up would hide the question, and leave its Yes showing as if it were its own.
+    // Whatever else blocks the menu, but a login's wait, would get mixed up with the question.
     if (childWithTag(busyIndicatorTag) && !saved().get(keys::loginInProgress)) return;
     logInfo("onAndroidBackButton");
     playClick();

@@ -147,7 +147,7 @@ TEST_F(Login, ADroppedReplyEndsTheLogin) {
     game.tap(buttons::logIn);
     game.pressBack();
     EXPECT_FALSE(game.showsText("ARE YOU SURE YOU WANT TO QUIT ?"));
-    expectOfflinePopUp();
+    EXPECT_FALSE(game.showsText(offlineText));
 }
 
 TEST_F(Login, OnTheMapReloadsTheMap) {

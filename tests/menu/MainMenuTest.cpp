@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "support/FullDisk.h"
 
 namespace gorvel {
 namespace {
@@ -11,6 +12,7 @@ constexpr std::string_view achievements = "MenuScene/MainScene/Achievement btn.p
 constexpr std::string_view quitQuestion = "ARE YOU SURE YOU WANT TO QUIT ?";
 constexpr std::string_view yes = "GameScene/Popups/Yes btn.PNG";
 constexpr std::string_view no = "GameScene/Popups/No btn.PNG";
+constexpr std::string_view notSavedText = "Your Progress Can't Be Saved! Please Free Up Some Space.";
 
 using MainMenu = MenuTest;
 
@@ -40,8 +42,6 @@ TEST_F(MainMenu, OnlineButtonsActOnlyOnline) {
     for (const auto button : {fanPage, leaderboard, achievements, buttons::logIn}) {
         game.tap(button);
         game.screenshot("menu-offline");
-        game.pressBack();
-        EXPECT_FALSE(game.shows(yes));
         expectOfflinePopUp();
     }
     EXPECT_THAT(game.device.openedUrls, IsEmpty());
@@ -157,8 +157,42 @@ TEST_F(MainMenu, ALoginThatComesToNothingLeavesTheBackKeyToLaterPopUps) {
         game.tap(leaderboard);
         game.pressBack();
         EXPECT_FALSE(game.showsText(quitQuestion));
-        expectOfflinePopUp();
+        EXPECT_FALSE(game.showsText(offlineText));
     }
+}
+
+TEST_F(MainMenu, BackClosesAMessageAndDoesNothingMore) {
+    game.openMenu();
+    const GVMenuScene* menu = game.the<GVMenuScene>();
+    std::optional<FullDisk> full;
+    const std::pair<std::string_view, std::function<void()>> messages[] = {
+        {offlineText, [&] { game.tap(leaderboard); }},
+        {notSavedText,
+         [&] {
+             full.emplace();
+             game.inFrame([] { saved().set(keys::goldCoconuts, 0); });
+             game.step();
+         }},
+    };
+    game.sandbox->setOnline(false);
+    for (const auto& [text, show] : messages) {
+        show();
+        ASSERT_TRUE(game.showsText(text));
+        game.audio->effects.clear();
+        game.pressBack();
+        EXPECT_FALSE(game.showsText(text));
+        EXPECT_FALSE(game.showsText(quitQuestion));
+        EXPECT_THAT(game.audio->effects, ElementsAre("Sounds/Click.mp3"));
+        EXPECT_EQ(game.the<GVMenuScene>(), menu);
+        EXPECT_EQ(currentScene(), SceneNumber::menu);
+
+        full.reset();
+        game.screenshot("menu-message-closed");
+        game.pressBack();
+        EXPECT_TRUE(game.showsText(quitQuestion));
+        game.tap(no);
+    }
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("cannot save progress")));
 }
 
 TEST_F(MainMenu, BackKeyLeadsFromEveryPageToQuitting) {

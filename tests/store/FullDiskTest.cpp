@@ -75,14 +75,14 @@ TEST_F(FullDiskTest, TellsOnceWhileWritesFailAndAgainOnQuitting) {
         buy();
         EXPECT_EQ(messagesShown(), 1);
         expectSaveFailedOnce();
-        game.pressBack();
-        EXPECT_EQ(currentScene(), SceneNumber::store);
-        EXPECT_EQ(messagesShown(), 1);
     }
     game.screenshot("store-not-saved");
     {
         const FullDisk full;
-        closeMessage();
+        // As its close button does, and nothing more.
+        game.pressBack();
+        EXPECT_EQ(messagesShown(), 0);
+        EXPECT_EQ(currentScene(), SceneNumber::store);
         buy();
         game.run(3s);
         EXPECT_EQ(messagesShown(), 0);

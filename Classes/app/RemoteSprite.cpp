@@ -21,8 +21,16 @@ void RemoteSprite::refreshAndDownloadInternal() {
                  }});
 }
 
+// The picture is decoded away from the frame, and shown unless a later request has been made meanwhile.
 void RemoteSprite::imageReceivedCallback(const HttpResponse& response) {
-    auto image = response.succeeded() ? decodeImage(response.body) : std::nullopt;
+    if (!response.succeeded()) return downloadFailed();
+    decodeInBackground(response.body, Image::maxSide,
+                       [sprite = Weak(this), number = request](DecodedImage& decoded) {
+                           if (sprite && sprite->request == number) sprite->imageDecoded(decoded.image);
+                       });
+}
+
+void RemoteSprite::imageDecoded(std::optional<Image>& image) {
     if (!image) return downloadFailed();
     retryCount = 0;
     setTexture(textures().add(url, std::move(*image)));

@@ -27,6 +27,7 @@ private:
 
     void refreshAndDownloadInternal();
     void imageReceivedCallback(const HttpResponse& response);
+    void imageDecoded(std::optional<Image>& image);
     void downloadFailed();
 
     std::string url;

@@ -35,21 +35,32 @@ void markUsed(const std::string& path) {
     fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
 }
 
-// A file that is missing or is no picture is an everyday matter here, so it is not logged as an error.
-// One that is no picture is of no use, and goes.
-Texture* loadKeptPicture(const std::string& fileName) {
+// A picture that is in memory already.
+Texture* findKeptPicture(const std::string& fileName) {
     const std::string path = keptPath(fileName);
     Texture* texture = textures().find(path);
-    if (!texture && files().exists(path)) {
-        if (auto image = decodeImage(files().read(path).value_or(""), largestSide)) {
-            texture = textures().add(path, std::move(*image));
+    if (texture) markUsed(path);
+    return texture;
+}
+
+// Decodes the kept file away from the frame, and gives its texture or null at a later step, or at once
+// when there is no file. A file that is missing or is no picture is an everyday matter here, so it is
+// not logged as an error. One that is no picture is of no use, and goes.
+void loadKeptPicture(const std::string& fileName, std::function<void(Texture*)> then) {
+    const std::string path = keptPath(fileName);
+    auto bytes = files().exists(path) ? files().read(path) : std::nullopt;
+    if (!bytes) return then(nullptr);
+    decodeInBackground(std::move(*bytes), largestSide, [path, then = std::move(then)](DecodedImage& decoded) {
+        Texture* texture = textures().find(path);
+        if (!texture && decoded.image) texture = textures().add(path, std::move(*decoded.image));
+        if (texture) {
+            markUsed(path);
         } else {
             std::error_code ignored;
             fs::remove(path, ignored);
         }
-    }
-    if (texture) markUsed(path);
-    return texture;
+        then(texture);
+    });
 }
 
 // Drops the least recently used pictures until the rest are within the budget. Files whose names begin
@@ -119,27 +130,38 @@ std::string SpriteFromUrl::nameFromUrl(std::string_view url) {
 void SpriteFromUrl::requestForImage(std::string_view url) {
     const std::string fileName = nameFromUrl(url);
     if (setTextureFromFilePath(fileName)) return;
+    loadKeptPicture(fileName, [sprite = Weak(this), url = std::string(url), fileName](Texture* texture) {
+        if (!sprite) return;
+        if (texture) return sprite->showTexture(texture);
+        sprite->download(url, fileName);
+    });
+}
 
-    const auto onHttpRequestCompleted = [sprite = Weak(this)](const HttpResponse& response) {
+void SpriteFromUrl::download(const std::string& url, const std::string& fileName) {
+    // What comes back is decoded away from the frame, and kept only when it is a picture.
+    const auto onPictureDecoded = [sprite = Weak(this), fileName](DecodedImage& decoded) {
+        if (!decoded.image) return logInfo("no picture at the address");
+        if (!files().write(fileName, decoded.bytes)) return;
+        const std::string path = keptPath(fileName);
+        markUsed(path);
+        keepWithinBudget(shared<Limits>().folderBudget);
+        Texture* texture = textures().add(path, std::move(*decoded.image));
+        if (sprite && texture) sprite->showTexture(texture);
+    };
+    const auto onHttpRequestCompleted = [onPictureDecoded](const HttpResponse& response) {
         if (!response.succeeded()) {
             logInfo("response failed");
             logInfo("error buffer: {}", response.error);
             return;
         }
-        auto image = decodeImage(response.body, largestSide);
-        if (!image) return logInfo("no picture at the address");
-        if (!files().write(response.tag, response.body)) return;
-        const std::string path = keptPath(response.tag);
-        markUsed(path);
-        keepWithinBudget(shared<Limits>().folderBudget);
-        Texture* texture = textures().add(path, std::move(*image));
-        if (sprite && texture) sprite->showTexture(texture);
+        decodeInBackground(response.body, largestSide, onPictureDecoded);
     };
-    http().send({std::string(url), fileName, onHttpRequestCompleted});
+    http().send({url, fileName, onHttpRequestCompleted});
 }
 
+// Only from memory: a kept file is loaded by requestForImage().
 bool SpriteFromUrl::setTextureFromFilePath(const std::string& fileName) {
-    Texture* texture = loadKeptPicture(fileName);
+    Texture* texture = findKeptPicture(fileName);
     if (!texture) return false;
     showTexture(texture);
     return true;

@@ -3,7 +3,8 @@
 //
 // A picture is downloaded once and kept as a file, which is used from then on unless it is damaged.
 // The server names the addresses, so what comes back is kept only when it is a picture of a size that a
-// photo may have, and the folder of kept pictures has a budget: the least recently used go first.
+// photo may have, and the folder of kept pictures has a budget: the least recently used go first. No
+// frame waits for a picture to be decoded, from the network or from its file.
 #pragma once
 
 #include "Classes/Prelude.h"
@@ -40,6 +41,7 @@ private:
     };
 
     void requestForImage(std::string_view url);
+    void download(const std::string& url, const std::string& fileName);
     bool setTextureFromFilePath(const std::string& fileName);
     void showTexture(Texture* texture);
     void changeDimentionToUrlSprite(Texture* texture);

@@ -37,6 +37,7 @@ Engine::Engine(Services services)
 // Nodes and the game's singletons may still use the services as they go.
 Engine::~Engine() {
     http.dropAll();
+    workers.dropAll();
     mainQueue.clear();
     director.clear();
     drainAutoreleasePool();
@@ -56,6 +57,8 @@ Engine& Engine::current() {
 
 void Engine::step() {
     frame([this] {
+        // First, so that only the work that was under way when the step began may end in it.
+        workers.deliver();
         mainQueue.runDue(stepSeconds);
         http.deliver();
         director.step();
@@ -102,6 +105,13 @@ void Engine::endFrame() {
 void runOnMainThread(std::function<void()> task, double delaySeconds) {
     const std::lock_guard lock(currentEngineMutex);
     if (currentEngine) currentEngine->mainQueue.post(std::move(task), delaySeconds);
+}
+
+void decodeInBackground(std::string bytes, int largestSide, std::function<void(DecodedImage&)> completion) {
+    auto decoded = std::make_shared<DecodedImage>(DecodedImage{std::move(bytes), std::nullopt});
+    Engine::current().workers.post(
+        [decoded, largestSide] { decoded->image = decodeImage(decoded->bytes, largestSide); },
+        [decoded, completion = std::move(completion)] { completion(*decoded); });
 }
 
 }  // namespace engine

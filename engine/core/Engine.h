@@ -15,8 +15,10 @@
 #include "engine/core/Events.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/StepClock.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -74,6 +76,7 @@ public:
     const Services services;
     HttpClient http;
     MainQueue mainQueue;
+    WorkerQueue workers;
     Events events;
     TextureCache textures;
     Director director;
@@ -135,5 +138,14 @@ T& shared() {
 
 // Safe on any thread. Without an engine the task is dropped.
 void runOnMainThread(std::function<void()> task, double delaySeconds = 0);
+
+struct DecodedImage {
+    std::string bytes;
+    std::optional<Image> image;  // What decodeImage() gives.
+};
+
+// Decodes a picture on the engine's worker, so that no frame waits for it, and hands it over with its
+// bytes at the start of a later step.
+void decodeInBackground(std::string bytes, int largestSide, std::function<void(DecodedImage&)> completion);
 
 }  // namespace engine

@@ -28,8 +28,10 @@ protected:
     }
 
     SpriteFromUrl* showPhoto() { return showPhoto(url); }
+    // With a step for the reply, and one for the picture that is decoded from it meanwhile.
     SpriteFromUrl* showPhoto(std::string_view address) {
         auto* sprite = layer->add(SpriteFromUrl::create(address, mask), screen().centre());
+        game.step();
         game.step();
         return sprite;
     }
@@ -103,12 +105,41 @@ TEST_F(Pictures, KeptPicturesKeepToABudgetAndTheLeastRecentlyUsedGoFirst) {
     EXPECT_THAT(keptFiles(), testing::UnorderedElementsAre(kept("1"), kept("3"), kept("4")));
 }
 
-TEST_F(Pictures, ADownloadMayOutliveItsSprite) {
-    layer->addChild(SpriteFromUrl::create(url, mask));
-    layer->addChild(RemoteSprite::createWithURL(url, mask));
-    newLayer();
+TEST_F(Pictures, APictureIsDecodedAwayFromTheStepThatGetsIt) {
+    auto* sprite = layer->add(SpriteFromUrl::create(url, mask), screen().centre());
+    auto* remote = layer->add(RemoteSprite::createWithURL(url, mask), {});
     game.step();
-    EXPECT_EQ(files().read((files().writableFolder() / SpriteFromUrl::nameFromUrl(url)).string()), photo);
+    EXPECT_EQ(downloads(), 2u);
+    EXPECT_TRUE(sprite->children().empty());
+    EXPECT_EQ(remote->picture(), mask);
+    game.step();
+    EXPECT_FALSE(sprite->children().empty());
+    EXPECT_EQ(remote->size(), Size(40, 10));
+
+    // So is a kept file.
+    layer->removeAllChildren();
+    game.step();
+    textures().purge();
+    sprite = layer->add(SpriteFromUrl::create(url, mask), screen().centre());
+    EXPECT_TRUE(sprite->children().empty());
+    game.step();
+    EXPECT_FALSE(sprite->children().empty());
+    EXPECT_EQ(downloads(), 2u);
+}
+
+TEST_F(Pictures, ADownloadMayOutliveItsSpriteBeforeOrAfterItsReply) {
+    for (const bool replyFirst : {false, true}) {
+        layer->addChild(SpriteFromUrl::create(url, mask));
+        layer->addChild(RemoteSprite::createWithURL(url, mask));
+        if (replyFirst) game.step();
+        layer = newLayer();
+        game.step();
+        game.step();
+        const std::string kept = files().writableFolder() / SpriteFromUrl::nameFromUrl(url);
+        EXPECT_EQ(files().read(kept), photo);
+        std::filesystem::remove(kept);
+        textures().purge();
+    }
 }
 
 TEST_F(Pictures, AnyUrlNamesAFileOfItsOwnInThePicturesFolder) {
@@ -153,6 +184,7 @@ TEST_F(Pictures, ARemoteSpriteTriesFourTimesInASeries) {
 
     server.reply(ScriptedServer::pictures, photo);
     sprite->reDownload();
+    game.step();
     game.step();
     EXPECT_EQ(sprite->size(), Size(40, 10));
     EXPECT_EQ(RemoteSprite::createWithURL(url, mask)->texture(), sprite->texture());

@@ -126,7 +126,8 @@ TEST(SandboxServer, CachedPicturesDoNotPileUpFromLaunchToLaunch) {
     const auto showPortrait = [&] {
         const Ref<Node> sprite = SpriteFromUrl::create(
             profilePictureUrl(std::to_string(samples::player.socialId)), "Sandbox/Star.png", true);
-        game.step();
+        game.step();  // The reply,
+        game.step();  // and then the picture decoded from it.
         return std::distance(std::filesystem::directory_iterator(files().writableFolder()), {});
     };
     ASSERT_TRUE(files().write("another-picture", "kept"));

@@ -92,6 +92,7 @@ void Stage::step() {
     world.time += stepSeconds;
     if (!engine->director.isAnimating()) return;
     if (waitsForReplies && !engine->http.idle()) engine->http.waitUntilIdle(20s);
+    if (!engine->workers.idle()) engine->workers.waitUntilIdle(20s);
     engine->step();
 }
 

@@ -63,7 +63,8 @@ public:
     explicit Stage(engine::Size frame = {768, 1212}, unsigned seed = 1);
     virtual ~Stage();
 
-    // Time. Unless told otherwise, a step first waits for the replies to all requests under way.
+    // Time. A step first waits for the work under way away from the main thread and, unless told
+    // otherwise, for the replies to all requests under way.
     void step();
     void run(Seconds duration);
     // False when the time ran out first.

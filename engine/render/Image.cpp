@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
 
 #include <algorithm>
 #include <memory>
@@ -15,8 +18,11 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+std::optional<Image> decodeJpeg(std::string_view bytes);
+std::optional<Image> decodePng(std::string_view bytes);
+
 struct Header {
-    SDL_Surface* (*decode)(SDL_RWops*);
+    std::optional<Image> (*decode)(std::string_view);
     std::uint32_t width;
     std::uint32_t height;
 };
@@ -71,7 +77,7 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
         if (startsFrame) {
             if (scanCount(bytes, at) > mostScans) return std::nullopt;
-            return Header{IMG_LoadJPG_RW, bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+            return Header{decodeJpeg, bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
         }
         // Only tables and application data have a length and may come before the frame.
         const bool skippable =
@@ -81,12 +87,12 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-// The decoder is not told when the bytes run out, and would read a file that is cut short for ever.
+// Only a whole file, whose chunks lead to its end, is decoded.
 std::optional<Header> pngHeader(std::string_view bytes) {
     constexpr std::size_t chunkFrame = 12;
     for (std::size_t at = 8; at + chunkFrame <= bytes.size(); at += chunkFrame + bigEndian(bytes, at, 4)) {
         if (bytes.substr(at, 8) == "\0\0\0\0IEND"sv) {
-            return Header{IMG_LoadPNG_RW, bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+            return Header{decodePng, bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
         }
     }
     return std::nullopt;
@@ -99,13 +105,12 @@ std::optional<Header> readHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-// From RGB or RGBA bytes. SDL's own conversion would take longer than the decoding.
-Image copyOf(const SDL_Surface& surface) {
-    Image image(surface.w, surface.h);
-    const int bytesPerPixel = surface.format->BytesPerPixel;
-    for (int y = 0; y < image.height; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (Color& pixel : std::span(&image.at(0, y), image.width)) {
+// From rows of RGB or RGBA bytes.
+Image copyOf(const std::uint8_t* pixels, int width, int height, std::size_t pitch, int bytesPerPixel) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = pixels + y * pitch;
+        for (Color& pixel : std::span(&image.at(0, y), width)) {
             pixel = {in[0], in[1], in[2]};
             if (bytesPerPixel == 4 && in[3] != 255) pixel = pixel.withAlpha(in[3]).premultiplied();
             in += bytesPerPixel;
@@ -114,17 +119,17 @@ Image copyOf(const SDL_Surface& surface) {
     return image;
 }
 
-}  // namespace
+// SDL's own conversion would take longer than the decoding.
+Image copyOf(const SDL_Surface& surface) {
+    return copyOf(static_cast<const std::uint8_t*>(surface.pixels), surface.w, surface.h,
+                  static_cast<std::size_t>(surface.pitch), surface.format->BytesPerPixel);
+}
 
-std::optional<Image> decodeImage(std::string_view bytes, int largestSide) {
-    const auto largest = static_cast<std::uint32_t>(std::clamp(largestSide, 0, Image::maxSide));
-    const auto header = readHeader(bytes);
-    if (!header || header->width > largest || header->height > largest) return std::nullopt;
-
-    static std::once_flag loadersReady;
-    std::call_once(loadersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    static std::once_flag loaderReady;
+    std::call_once(loaderReady, [] { IMG_Init(IMG_INIT_JPG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(header->decode(source), SDL_FreeSurface);
+    const Surface decoded(IMG_LoadJPG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
 
@@ -134,6 +139,92 @@ std::optional<Image> decodeImage(std::string_view bytes, int largestSide) {
     const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                             SDL_FreeSurface);
     return converted ? std::optional(copyOf(*converted)) : std::nullopt;
+}
+
+// A PNG to rows of RGB or RGBA, by the libpng reader that is given the bytes in pieces, here all at
+// once. Read that way, it stops at the last row, where SDL's would inflate whatever the stream holds
+// past it: a thousand times the file's size. Compressed text, of which there may be a thousand chunks
+// of 8 MB each, goes unread; nothing here uses text.
+class PngReader {
+public:
+    std::optional<Image> read(std::string_view bytes) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+        if (!png_) return std::nullopt;
+        png_infop info = png_create_info_struct(png_);
+        // Nothing here has a destructor that the jump back could skip.
+        if (info && setjmp(png_jmpbuf(png_)) == 0) {
+            static constexpr png_byte compressedText[] = "iTXt\0zTXt";
+            png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, compressedText, 2);
+            png_set_progressive_read_fn(png_, this, onHeader, onRow, onEnd);
+            png_process_data(png_, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())),
+                             bytes.size());
+        }
+        png_destroy_read_struct(&png_, &info, nullptr);
+        if (!ended_ || rowsLeft_ != 0) return std::nullopt;
+        return copyOf(pixels_.data(), static_cast<int>(width_), static_cast<int>(height_), pitch(),
+                      channels_);
+    }
+
+private:
+    std::size_t pitch() const { return std::size_t{width_} * channels_; }
+
+    static PngReader& of(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
+
+    static void onHeader(png_structp png, png_infop info) {
+        PngReader& reader = of(png);
+        reader.width_ = png_get_image_width(png, info);
+        reader.height_ = png_get_image_height(png, info);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        reader.channels_ = png_get_channels(png, info);
+        if (png_get_rowbytes(png, info) != reader.pitch()) png_error(png, "unexpected row");
+        reader.pixels_.assign(reader.pitch() * reader.height_, 0);
+        // Each pass but those without columns gives every row, if only to say that it has nothing new.
+        int passes = 1;
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7) {
+            passes = 0;
+            for (int pass = 0; pass < 7; ++pass) passes += PNG_PASS_COLS(reader.width_, pass) > 0;
+        }
+        reader.rowsLeft_ = std::uint64_t{reader.height_} * passes;
+    }
+
+    // A stream that ends early ends without some of them.
+    static void onRow(png_structp png, png_bytep row, png_uint_32 number, int) {
+        PngReader& reader = of(png);
+        if (number >= reader.height_ || reader.rowsLeft_ == 0) png_error(png, "unexpected row");
+        png_progressive_combine_row(png, &reader.pixels_[number * reader.pitch()], row);
+        --reader.rowsLeft_;
+    }
+
+    static void onEnd(png_structp png, png_infop) { of(png).ended_ = true; }
+
+    [[noreturn]] static void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void onWarning(png_structp, png_const_charp) {}
+
+    png_structp png_ = nullptr;
+    png_uint_32 width_ = 0;
+    png_uint_32 height_ = 0;
+    int channels_ = 0;            // RGB or RGBA
+    std::uint64_t rowsLeft_ = 0;  // Counting those of each pass.
+    std::vector<png_byte> pixels_;
+    bool ended_ = false;
+};
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    return PngReader().read(bytes);
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes, int largestSide) {
+    const auto largest = static_cast<std::uint32_t>(std::clamp(largestSide, 0, Image::maxSide));
+    const auto header = readHeader(bytes);
+    if (!header || header->width > largest || header->height > largest) return std::nullopt;
+
+    return header->decode(bytes);
 }
 
 bool writePng(const Image& image, const char* path) {

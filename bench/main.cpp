@@ -2,13 +2,18 @@
 // What lies behind the figures goes to standard error.
 #include <unistd.h>
 
+#include <numeric>
+
 #include "Classes/app/GVDataManager.h"
 #include "Classes/app/GVUIButton.h"
+#include "Classes/app/SpriteFromUrl.h"
+#include "Classes/app/Urls.h"
 #include "Classes/map/GVLevelSelectionScene.h"
 #include "Process.h"
 #include "Tour.h"
 #include "driver/Online.h"
 #include "driver/ScriptedServer.h"
+#include "support/Jpeg.h"
 
 namespace gorvel::bench {
 
@@ -159,6 +164,38 @@ void measureFriendsFlood() {
     report("friends_flood_ms", milliseconds);
 }
 
+// A friend's picture that a pictures server has padded with empty scans, a megabyte of them. The time
+// runs from the frame that gets the reply to the one that hears what came of it, frame after frame
+// without a pause; the longest of them is set beside the median of those before the sprite came.
+void measureHostilePicture() {
+    Game game;
+    ScriptedServer server;
+    server.reply(ScriptedServer::pictures, withScans(progressiveJpeg(1024), 100'000));
+    constexpr std::string_view mask = "GameScene/levelDescription/friends_photo_mask.png";
+    director().overlay().add(Sprite::create(mask), screen().centre());  // Drawn from the first.
+    std::vector<double> before(60);
+    for (double& frame : before) frame = timeFrame(game, [&] { game.step(); });
+    const auto* sprite =
+        director().overlay().add(SpriteFromUrl::create(profilePictureUrl("7"), mask), screen().centre());
+    game.engine->http.waitUntilIdle(20s);
+
+    std::vector<double> frames;
+    do {
+        frames.push_back(timeFrame(game, [&] {
+            game.world.time += stepSeconds;
+            game.engine->step();
+        }));
+    } while (!game.engine->workers.idle());
+    const double longestFrame = std::ranges::max(frames);
+    fmt::print(stderr,
+               "  1024 square with 100,000 empty scans {} after {} frames, longest {:.1f} ms, median "
+               "{:.1f} ms before\n",
+               sprite->children().empty() ? "refused" : "shown", frames.size(), longestFrame,
+               quantile(before, 0.5));
+    report("hostile_picture_ms", std::accumulate(frames.begin(), frames.end(), 0.0));
+    report("hostile_picture_frame_ms", longestFrame);
+}
+
 }  // namespace
 
 }  // namespace gorvel::bench
@@ -170,8 +207,9 @@ int main(int argc, char** argv) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
     const std::pair<std::string_view, void (*)()> groups[] = {
-        {"frames", measureFrames}, {"logic", measureLogic}, {"launch", measureLaunch},
-        {"memory", measureMemory}, {"soak", measureSoak},   {"friends", measureFriendsFlood}};
+        {"frames", measureFrames},         {"logic", measureLogic}, {"launch", measureLaunch},
+        {"memory", measureMemory},         {"soak", measureSoak},   {"friends", measureFriendsFlood},
+        {"picture", measureHostilePicture}};
     for (const auto& [name, measure] : groups) {
         if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc) inChildProcess(measure);
     }

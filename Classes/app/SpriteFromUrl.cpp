@@ -1,6 +1,7 @@
 #include "Classes/app/SpriteFromUrl.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/storage/KeptFiles.h"
 
 namespace gorvel {
 
@@ -29,65 +30,79 @@ std::string keptPath(const std::string& fileName) {
     return files().writableFolder() / fileName;
 }
 
+// The pictures folder may be the player's too, and this knows which of its files are ours.
+KeptFiles keptFiles() {
+    return {files(), saved()};
+}
+
 // What the folder's budget goes by.
 void markUsed(const std::string& path) {
     std::error_code ignored;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
 }
 
+// What the folder's budget goes by, for the pictures that are ours.
+void markUsedIfOurs(const std::string& fileName) {
+    if (keptFiles().isKept(fileName)) markUsed(keptPath(fileName));
+}
+
 // A picture that is in memory already.
 Texture* findKeptPicture(const std::string& fileName) {
-    const std::string path = keptPath(fileName);
-    Texture* texture = textures().find(path);
-    if (texture) markUsed(path);
+    Texture* texture = textures().find(keptPath(fileName));
+    if (texture) markUsedIfOurs(fileName);
     return texture;
 }
 
 // Decodes the kept file away from the frame, and gives its texture or null at a later step, or at once
 // when there is no file. A file that is missing or is no picture is an everyday matter here, so it is
-// not logged as an error. One that is no picture is of no use, and goes.
+// not logged as an error. One of ours that is no picture is of no use, and goes. A file that we did not
+// write is only read.
 void loadKeptPicture(const std::string& fileName, std::function<void(Texture*)> then) {
     const std::string path = keptPath(fileName);
     auto bytes = files().exists(path) ? files().read(path) : std::nullopt;
     if (!bytes) return then(nullptr);
-    decodeInBackground(std::move(*bytes), largestSide, [path, then = std::move(then)](DecodedImage& decoded) {
-        Texture* texture = textures().find(path);
-        if (!texture && decoded.image) texture = textures().add(path, std::move(*decoded.image));
-        if (texture) {
-            markUsed(path);
-        } else {
-            std::error_code ignored;
-            fs::remove(path, ignored);
-        }
-        then(texture);
-    });
+    decodeInBackground(std::move(*bytes), largestSide,
+                       [path, fileName, then = std::move(then)](DecodedImage& decoded) {
+                           Texture* texture = textures().find(path);
+                           if (!texture && decoded.image)
+                               texture = textures().add(path, std::move(*decoded.image));
+                           if (texture) {
+                               markUsedIfOurs(fileName);
+                           } else {
+                               keptFiles().remove(fileName);
+                           }
+                           then(texture);
+                       });
 }
 
-// Drops the least recently used pictures until the rest are within the budget. Files whose names begin
-// with a dot are writes under way.
+// Drops the least recently used of our pictures until the rest are within the budget, and forgets
+// those that have gone.
 void keepWithinBudget(std::uintmax_t budget) {
     struct Kept {
         fs::file_time_type used;
         std::uintmax_t size;
-        fs::path path;
+        std::string name;
     };
+    KeptFiles ours = keptFiles();
     std::vector<Kept> kept;
     std::uintmax_t total = 0;
-    std::error_code error;
-    for (fs::directory_iterator file(files().writableFolder(), error), end; !error && file != end;
-         file.increment(error)) {
+    for (std::string& name : ours.names()) {
         std::error_code noTime;
         std::error_code noSize;
-        const Kept picture{file->last_write_time(noTime), file->file_size(noSize), file->path()};
-        if (noTime || noSize || picture.path.filename().string().starts_with('.')) continue;
+        const fs::path path = keptPath(name);
+        const Kept picture{fs::last_write_time(path, noTime), fs::file_size(path, noSize), std::move(name)};
+        if (noTime || noSize) {
+            if (!fs::exists(path, noTime)) ours.remove(picture.name);
+            continue;
+        }
         kept.push_back(picture);
         total += picture.size;
     }
     std::ranges::sort(kept, {}, &Kept::used);
     for (const Kept& picture : kept) {
         if (total <= budget) break;
-        std::error_code ignored;
-        if (fs::remove(picture.path, ignored)) total -= picture.size;
+        ours.remove(picture.name);
+        if (!ours.isKept(picture.name)) total -= picture.size;
     }
 }
 
@@ -141,7 +156,7 @@ void SpriteFromUrl::download(const std::string& url, const std::string& fileName
     // What comes back is decoded away from the frame, and kept only when it is a picture.
     const auto onPictureDecoded = [sprite = Weak(this), fileName](DecodedImage& decoded) {
         if (!decoded.image) return logInfo("no picture at the address");
-        if (!files().write(fileName, decoded.bytes)) return;
+        if (!keptFiles().write(fileName, decoded.bytes)) return;
         const std::string path = keptPath(fileName);
         markUsed(path);
         keepWithinBudget(shared<Limits>().folderBudget);

@@ -3,8 +3,9 @@
 //
 // A picture is downloaded once and kept as a file, which is used from then on unless it is damaged.
 // The server names the addresses, so what comes back is kept only when it is a picture of a size that a
-// photo may have, and the folder of kept pictures has a budget: the least recently used go first. No
-// frame waits for a picture to be decoded, from the network or from its file.
+// photo may have, and the kept pictures have a budget: the least recently used go first. The folder may
+// hold the player's own files too, and the game replaces and removes none of them. No frame waits for a
+// picture to be decoded, from the network or from its file.
 #pragma once
 
 #include "Classes/Prelude.h"

@@ -33,6 +33,7 @@ public:
     const std::filesystem::path& writableFolder() const { return writableFolder_; }
 
     // Replaces a file directly inside the writable folder, whole or not at all; a failure is logged.
+    // Whatever had the name goes, so what the game keeps there goes through KeptFiles.
     // The file, and the folder when this makes it (but not its parent), are for their owner alone.
     // A name that would lead anywhere else is refused.
     bool write(std::string_view name, std::string_view content) const;

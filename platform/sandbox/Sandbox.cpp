@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "engine/storage/KeptFiles.h"
 #include "sandbox/SandboxAnalytics.h"
 #include "sandbox/SandboxGameServices.h"
 #include "sandbox/SandboxPurchases.h"
@@ -22,11 +23,9 @@ constexpr Key<int> lastPort{"sandbox.port", 0};
 void forgetPicturesFrom(int port) {
     std::string prefix = LoopbackServer::originAt(port) + std::string(GameServer::graphPath);
     std::erase_if(prefix, [](char letter) { return letter == '/' || letter == ':'; });
-    std::error_code error;
-    for (fs::directory_iterator file(files().writableFolder(), error), end; !error && file != end;
-         file.increment(error)) {
-        std::error_code ignored;
-        if (file->path().filename().string().starts_with(prefix)) fs::remove(file->path(), ignored);
+    KeptFiles kept(files(), saved());
+    for (const std::string& name : kept.names()) {
+        if (name.starts_with(prefix)) kept.remove(name);
     }
 }
 

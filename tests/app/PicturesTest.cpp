@@ -7,6 +7,7 @@
 #include "Classes/app/SpriteFromUrl.h"
 #include "Classes/app/Urls.h"
 #include "Shell.h"
+#include "support/PlayersFiles.h"
 
 namespace gorvel {
 namespace {
@@ -103,6 +104,35 @@ TEST_F(Pictures, KeptPicturesKeepToABudgetAndTheLeastRecentlyUsedGoFirst) {
     for (const char* id : {"1", "2", "3", "1", "4"}) showPhoto(profilePictureUrl(id));
     EXPECT_EQ(downloads(), 4u);
     EXPECT_THAT(keptFiles(), testing::UnorderedElementsAre(kept("1"), kept("3"), kept("4")));
+}
+
+// The pictures folder may be one that the player had already. Nothing of theirs is counted, replaced or
+// removed, whatever its name, from launch to launch; a picture that an earlier version kept is still shown.
+TEST_F(Pictures, ThePlayersOwnFilesStayAsTheyAre) {
+    const auto nameOf = [](const char* id) { return SpriteFromUrl::nameFromUrl(profilePictureUrl(id)); };
+    PlayersFiles mine(files().writableFolder());
+    mine.add("holiday.jpg", "a photo", std::uintmax_t{40} << 20);
+    mine.add("album/beach.png", photo);
+    mine.add(nameOf("5"), "no picture");
+    mine.addLink(nameOf("6"), "nowhere");
+    mine.add(nameOf("7"), photo);
+    const auto before = mine.now();
+
+    SpriteFromUrl::setFolderBudget(3 * photo.size());
+    for (const char* id : {"1", "2", "5", "6"}) showPhoto(profilePictureUrl(id));
+    EXPECT_FALSE(showPhoto(profilePictureUrl("7"))->children().empty());
+    EXPECT_EQ(downloads(), 4u);
+
+    game.restart();
+    server.attach();
+    layer = newLayer();
+    SpriteFromUrl::setFolderBudget(3 * photo.size());
+    for (const char* id : {"3", "4"}) showPhoto(profilePictureUrl(id));
+    EXPECT_THAT(mine.now(), testing::IsSupersetOf(before));
+    for (const char* id : {"1", "2", "3", "4"}) {
+        EXPECT_EQ(std::filesystem::exists(files().writableFolder() / nameOf(id)), id != std::string_view("1"))
+            << id;
+    }
 }
 
 TEST_F(Pictures, APictureIsDecodedAwayFromTheStepThatGetsIt) {

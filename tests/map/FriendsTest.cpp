@@ -2,6 +2,7 @@
 
 #include "MapFixture.h"
 #include "driver/ScriptedServer.h"
+#include "support/PlayersFiles.h"
 
 namespace gorvel {
 namespace {
@@ -112,6 +113,21 @@ TEST_F(MapFriends, AreOnTheBillboardsTheRoadAndTheLevelPopUp) {
     EXPECT_TRUE(game.showsText("Sample Vi..."));
     EXPECT_EQ(game.findAll(mapPicture("photo_circle.png")).size(), 1u);
     game.screenshot("map-billboard-next-leader");
+}
+
+// As with --data-dir on a folder whose pictures folder holds older photos of the player's, more of them
+// than the game's budget for its own.
+TEST_F(MapFriends, PicturesLeaveThePlayersOwnBesideThemAsTheyAre) {
+    PlayersFiles mine(files().writableFolder());
+    for (int photo = 0; photo < 10; ++photo) {
+        mine.add(fmt::format("photo-{}.jpg", photo), fmt::format("photo {}", photo), std::uintmax_t{4} << 20);
+    }
+    const auto before = mine.now();
+    openLoggedIn();
+    tapOnMap(button(0));
+    game.run(0.2s);
+    EXPECT_THAT(mine.now(), testing::IsSupersetOf(before));
+    EXPECT_GT(mine.now().size(), before.size());
 }
 
 TEST_F(MapFriends, ABillboardCyclesThroughItsOwnLeadersWhateverElseTheReplyHolds) {

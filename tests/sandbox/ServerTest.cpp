@@ -130,7 +130,8 @@ TEST(SandboxServer, CachedPicturesDoNotPileUpFromLaunchToLaunch) {
         game.step();  // and then the picture decoded from it.
         return std::distance(std::filesystem::directory_iterator(files().writableFolder()), {});
     };
-    ASSERT_TRUE(files().write("another-picture", "kept"));
+    // The player's own, named as a picture from this server would be.
+    ASSERT_TRUE(files().write(SpriteFromUrl::nameFromUrl(profilePictureUrl("mine")), "kept"));
     EXPECT_EQ(showPortrait(), 2);
     const int port = serverPort();
     game.restart();

@@ -138,9 +138,13 @@ bool SaveFile::claimFolder() {
 bool SaveFile::keepAside() {
     database_.reset();
 
+    // Renaming replaces whatever has the new name, so both names must be free.
+    const auto isTaken = [](const fs::path& name) {
+        std::error_code unseen;
+        return fs::exists(fs::symlink_status(name, unseen));
+    };
     fs::path aside;
-    std::error_code ignored;
-    for (int number = 1; aside.empty() || fs::exists(aside, ignored); ++number) {
+    for (int number = 1; aside.empty() || isTaken(aside) || isTaken(logOf(aside)); ++number) {
         aside = folder_ / fmt::format("save-damaged-{}.db", number);
     }
     if (std::rename(logOf(path()).c_str(), logOf(aside).c_str()) != 0 && errno != ENOENT) return false;

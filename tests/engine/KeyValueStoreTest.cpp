@@ -202,6 +202,16 @@ TEST_F(KeyValueStoreTest, KeepsEachDamagedFileAsideUntouched) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(home.read(fmt::format("game/save-damaged-{}.db", i + 1)), damaged[i]);
     }
+
+    // With its log, under names that are both free: the log of a file kept aside before stays.
+    store.reset();
+    home.write("game/save-damaged-4.db-wal", "an older log");
+    home.write("game/save.db", "no database");
+    home.write("game/save.db-wal", "no log");
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    EXPECT_EQ(home.read("game/save-damaged-4.db-wal"), "an older log");
+    EXPECT_EQ(home.read("game/save-damaged-5.db"), "no database");
+    EXPECT_EQ(home.read("game/save-damaged-5.db-wal"), "no log");
 }
 
 constexpr int keysPerFrame = 150;  // Several pages' worth.

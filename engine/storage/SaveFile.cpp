@@ -71,15 +71,6 @@ std::optional<SavedValue> valueAt(sqlite3_stmt* row, int column, int type) {
     }
 }
 
-// Closes a file to others if it is there. With O_CREAT, a missing one is made for its owner alone, which
-// no umask can change, since a umask only takes permissions away.
-bool keepPrivate(const fs::path& path, int create = 0) {
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC | create, S_IRUSR | S_IWUSR));
-    if (!file) return create == 0 && errno == ENOENT;
-    struct stat status = {};
-    return fstat(file.get(), &status) == 0 && fchmod(file.get(), status.st_mode & S_IRWXU) == 0;
-}
-
 fs::path logOf(const fs::path& database) {
     return database.string() + "-wal";
 }
@@ -97,12 +88,13 @@ void SaveFile::Release::operator()(sqlite3_stmt* statement) const {
 bool SaveFile::open(SavedValues& values) {
     if (!claimFolder()) return false;
     // SQLite makes its log with the permissions of the file, but a log left behind keeps its own.
-    if (!keepPrivate(path(), O_CREAT) || !keepPrivate(logOf(path()))) return fail(lastSystemError());
+    if (!keepPrivate(logOf(path())) || !keepPrivate(path(), O_CREAT)) return false;
 
     int result = load(values);
     if (meansDamage(result)) {
         values.clear();
-        if (!keepAside() || !keepPrivate(path(), O_CREAT)) return fail(lastSystemError());
+        if (!keepAside()) return fail(lastSystemError());
+        if (!keepPrivate(path(), O_CREAT)) return false;
         result = load(values);
     }
     return result == SQLITE_OK || fail(sqlite3_errstr(result));
@@ -133,6 +125,23 @@ bool SaveFile::claimFolder() {
     if (!folderLock_ || access(folder_.c_str(), W_OK) != 0) return fail(lastSystemError());
     if (flock(folderLock_.get(), LOCK_EX | LOCK_NB) == 0) return true;
     return fail(errno == EWOULDBLOCK ? "another copy of the game is using it" : lastSystemError());
+}
+
+// Closes a file to others if it is there. With O_CREAT, a missing one is made for its owner alone, which
+// no umask can change, since a umask only takes permissions away.
+//
+// A link is refused, not followed: the file that it leads to is not the game's to change.
+bool SaveFile::keepPrivate(const fs::path& file, int create) {
+    const FileDescriptor opened(
+        ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | create, S_IRUSR | S_IWUSR));
+    if (!opened && errno == ELOOP) {
+        return fail(fmt::format("\"{}\" is a symbolic link, which the game does not follow",
+                                file.filename().string()));
+    }
+    if (!opened) return (create == 0 && errno == ENOENT) || fail(lastSystemError());
+    struct stat status = {};
+    if (fstat(opened.get(), &status) == 0 && fchmod(opened.get(), status.st_mode & S_IRWXU) == 0) return true;
+    return fail(lastSystemError());
 }
 
 bool SaveFile::keepAside() {

@@ -25,7 +25,8 @@ class SaveFile {
 public:
     explicit SaveFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // Claims the folder and reads every value. A damaged file is kept aside and replaced by an empty one.
+    // Claims the folder and reads every value. A damaged file is kept aside and replaced by an empty one;
+    // a file or a log that is a link is refused.
     bool open(SavedValues& values);
 
     // Writes all of the entries or none.
@@ -45,6 +46,7 @@ private:
 
     std::filesystem::path path() const { return folder_ / "save.db"; }
     bool claimFolder();
+    bool keepPrivate(const std::filesystem::path& file, int create = 0);
     bool keepAside();
     bool fail(std::string reason);
 

@@ -180,6 +180,27 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnusable) {
     EXPECT_FALSE(fs::exists(home / "missing"));
 }
 
+// The file that a link leads to is not the game's: it keeps its permissions, and the folder is refused.
+TEST_F(KeyValueStoreTest, RefusesASaveOrALogThatIsALink) {
+    for (const char* linked : {"save.db", "save.db-wal"}) {
+        const TempDir elsewhere;
+        const fs::path file = elsewhere.write("file", "mine");
+        constexpr auto readable =
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(file, readable);
+        const fs::path place = home / fmt::format("linked-{}", linked);
+        fs::create_directory(place);
+        fs::create_symlink(file, place / linked);
+
+        const auto opened = KeyValueStore::open(place);
+        EXPECT_FALSE(opened.store);
+        EXPECT_THAT(opened.error, HasSubstr(fmt::format("\"{}\" is a symbolic link", linked)));
+        EXPECT_EQ(fs::status(file).permissions(), readable);
+        EXPECT_EQ(elsewhere.read("file"), "mine");
+        EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 1);
+    }
+}
+
 TEST_F(KeyValueStoreTest, KeepsEachDamagedFileAsideUntouched) {
     for (int level = 0; level < 200; ++level) store->set(stars(level), 2);
     store.reset();

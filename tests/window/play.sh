@@ -140,6 +140,13 @@ refuses "$folder/data" "$gorvel" --data-dir "$folder/data"
 refuses "/proc/nowhere" "$gorvel" --data-dir /proc/nowhere
 refuses "$folder/missing/data" "$gorvel" --data-dir "$folder/missing/data"
 [[ ! -e $folder/missing ]] || fail "a missing parent was made"
+# A save that is a link to a file elsewhere: that file is not the game's to change.
+mkdir "$folder/linked"
+echo mine >"$folder/elsewhere.db"
+chmod 644 "$folder/elsewhere.db"
+ln -s "$folder/elsewhere.db" "$folder/linked/save.db"
+refuses "\"save.db\" is a symbolic link" "$gorvel" --data-dir "$folder/linked"
+[[ $(stat -c %a "$folder/elsewhere.db") == 644 ]] || fail "the mode of the file that a save linked to was changed"
 player_folder "$folder/other"
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$folder" \
     "$gorvel" --data-dir "$folder/other"

@@ -13,6 +13,13 @@ using namespace engine;
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The leak checker's own record of the threads' dynamic TLS, which is the GL driver's, can hold
+// garbage with this toolchain, and its tracer then crashes as the program ends, after every test has
+// passed. Which program it strikes turns on the layout of the heap. That TLS is left untracked.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace {

@@ -18,6 +18,14 @@ if(GORVEL_SANITIZE)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
+# With clang: everything is built for coverage-guided fuzzing, and only the harnesses get a fuzzer's main.
+option(GORVEL_FUZZ "Build the fuzz harnesses, under the address and undefined-behaviour sanitizers" OFF)
+if(GORVEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(GORVEL_CCACHE ccache)
 if(GORVEL_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${GORVEL_CCACHE})

@@ -197,14 +197,18 @@ std::vector<NamedPicture> picturesOf(const LevelFile& file, int index) {
 }  // namespace
 
 std::optional<LevelFile> LevelFile::read(std::string_view root) {
-    std::string fault;
+    std::string fault = "the file is missing";
     const auto text = files().exists(path) ? files().read(path) : std::nullopt;
-    const Value list = text ? parsePropertyList(*text, &fault) : Value();
-    if (!text) fault = "the file is missing";
+    auto file = text ? parse(*text, root, fault) : std::nullopt;
+    if (!file) report(fault);
+    return file;
+}
 
+std::optional<LevelFile> LevelFile::parse(std::string_view text, std::string_view root, std::string& fault) {
+    fault.clear();
+    const Value list = parsePropertyList(text, &fault);
     LevelFile file = readRoot(Entry(list[root], std::string(root), fault));
     if (fault.empty()) return file;
-    report(fault);
     return std::nullopt;
 }
 

@@ -67,6 +67,8 @@ struct LevelFile {
 
     // Reads the file afresh. Empty, with the fault reported, when it is missing or breaks a rule.
     static std::optional<LevelFile> read(std::string_view root = rootKey);
+    // The same from the file's text, with the first fault kept in `fault` and not reported.
+    static std::optional<LevelFile> parse(std::string_view text, std::string_view root, std::string& fault);
 
     // Loads every picture that a match in this environment needs. False, with the fault reported, when
     // one cannot be loaded.

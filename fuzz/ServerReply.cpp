@@ -5,6 +5,7 @@
 //
 // The social network's profile is JSON from outside as well, and is read from the same bytes.
 #include <algorithm>
+#include <mutex>
 
 #include "Classes/app/GameTables.h"
 #include "Classes/app/HBGameUtility.h"
@@ -14,7 +15,8 @@
 #include "Classes/store/RewardSchedule.h"
 #include "GameBoot.h"
 #include "Harness.h"
-#include "driver/ScriptedServer.h"
+#include "sandbox/server/LoopbackServer.h"
+#include "services/Services.h"
 
 namespace gorvel {
 namespace {
@@ -59,9 +61,32 @@ void checkDate(const Json& message) {
     streakOn(*today, {.dueDate = Date{today->year(), today->month(), std::chrono::day(1)}, .day = 3});
 }
 
+// Gives every request the reply under test. Unlike a test's scripted server, it keeps no record of the
+// requests, which a long run could not afford.
+class ReplyServer {
+public:
+    ReplyServer() { services().settings.gameServerBaseUrl = server_.origin() + "/?"; }
+
+    void answer(std::string_view body) {
+        const std::lock_guard lock(mutex_);
+        body_ = body;
+    }
+
+private:
+    LoopbackServer::Reply reply() {
+        const std::lock_guard lock(mutex_);
+        return {.body = body_};
+    }
+
+    std::mutex mutex_;
+    std::string body_;
+    // Last, so that its threads end before the rest goes.
+    LoopbackServer server_{[this](const LoopbackServer::Request&) { return reply(); }, 1};
+};
+
 // The whole way of a login's reply, from the server through the request's envelope into the saved keys.
-void logIn(Game& game, ScriptedServer& server, std::string_view body) {
-    server.reply("user.login", std::string(body));
+void logIn(Game& game, ReplyServer& server, std::string_view body) {
+    server.answer(body);
     saved().set(keys::loggedIn, false);
     game.inFrame([] { GVMenuScene::loginToServer(nullptr); });
     game.step();
@@ -75,7 +100,7 @@ void logIn(Game& game, ScriptedServer& server, std::string_view body) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gorvel;
     static Game& game = bootedGame();
-    static ScriptedServer server;
+    static ReplyServer server;
     // A login that completes elsewhere than on the menu or the map builds no screen.
     setCurrentScene(SceneNumber::modes);
     saved().set(keys::isInLevelSelectionScene, false);

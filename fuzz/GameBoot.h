@@ -12,12 +12,11 @@ inline gorvel::Game& bootedGame() {
     static gorvel::Game* const game = [] {
         auto* made = new gorvel::Game();
         engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(game->folder.path(), ignored);
+        });
         return made;
     }();
-    static const bool tidied = std::atexit([] {
-                                   std::error_code ignored;
-                                   std::filesystem::remove_all(game->folder.path(), ignored);
-                               }) == 0;
-    (void)tidied;
     return *game;
 }

@@ -92,6 +92,8 @@ void logIn(Game& game, ReplyServer& server, std::string_view body) {
     game.step();
     if (!saved().get(keys::loggedIn)) return;
     require(saved().get(keys::accessToken).size() <= longestToken, "a token that can be sent again");
+    require(!isLongerThanAnyName(saved().get(keys::userName)), "a name that a real server hands out");
+    require(saved().get(keys::userId) > 0, "the id of an account");
 }
 
 }  // namespace

@@ -101,8 +101,7 @@ void keepWithinBudget(std::uintmax_t budget) {
     std::ranges::sort(kept, {}, &Kept::used);
     for (const Kept& picture : kept) {
         if (total <= budget) break;
-        ours.remove(picture.name);
-        if (!ours.isKept(picture.name)) total -= picture.size;
+        if (ours.remove(picture.name)) total -= picture.size;
     }
 }
 

@@ -43,16 +43,17 @@ bool KeptFiles::write(std::string_view name, std::string_view content) {
     return true;
 }
 
-void KeptFiles::remove(std::string_view name) {
-    if (!isKept(name)) return;
+bool KeptFiles::remove(std::string_view name) {
+    std::vector<std::string> kept = names();
+    if (std::ranges::count(kept, name) == 0) return false;
     std::error_code error;
     fs::remove(files_.writableFolder() / name, error);
-    if (error) return;
+    if (error) return false;
+    std::erase(kept, name);
     std::string listed;
-    for (const std::string& other : names()) {
-        if (other != name) listed += other + end;
-    }
+    for (const std::string& other : kept) listed += other + end;
     store_.set(record, listed);
+    return true;
 }
 
 }  // namespace engine

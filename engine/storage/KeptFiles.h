@@ -26,8 +26,8 @@ public:
     // and this is false.
     bool write(std::string_view name, std::string_view content);
 
-    // The file goes, when it is on the record, and so does its name.
-    void remove(std::string_view name);
+    // The file goes, when it is on the record, and so does its name. True when both have gone.
+    bool remove(std::string_view name);
 
 private:
     const Files& files_;
